@@ -1,0 +1,7 @@
+import { ScreenHeader } from "../ui";
+
+export function DashboardScreen() {
+  return (
+    <ScreenHeader title="Dashboard" subtitle="Inventory grading overview" />
+  );
+}

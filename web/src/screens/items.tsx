@@ -1,0 +1,7 @@
+import { ScreenHeader } from "../ui";
+
+export function ItemsScreen() {
+  return (
+    <ScreenHeader title="Items" subtitle="Browse and manage graded inventory" />
+  );
+}

@@ -1,0 +1,5 @@
+import { ScreenHeader } from "../ui";
+
+export function SettingsScreen() {
+  return <ScreenHeader title="Settings" subtitle="Manage your preferences" />;
+}
