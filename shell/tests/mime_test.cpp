@@ -24,7 +24,10 @@ TEST(MimeSniff, RecognisesSignatures) {
       {"wOF2....", "font/woff2"},
       {"PK\x03\x04"sv, "application/zip"},
       {"\x1F\x8B\x08\x00"sv, "application/x-gzip"},
-      {"\x00\x00\x00\x18" "ftypmp42\x00\x00\x00\x00" "isommp42"sv, "video/mp4"},
+      {"\x00\x00\x00\x18"
+       "ftypmp42\x00\x00\x00\x00"
+       "isommp42"sv,
+       "video/mp4"},
       {"console.log(1)", std::nullopt},
       {"body{}", std::nullopt},
       {"", std::nullopt},

@@ -1,7 +1,8 @@
+#include "assets/policy.h"
+
 #include <gtest/gtest.h>
 
 #include "assets/html_policy.h"
-#include "assets/policy.h"
 #include "config/policy.h"
 
 namespace sortivo::assets {
@@ -31,9 +32,8 @@ TEST(Policy, ConfiguredTextHasItsFiveDirectivesInOrder) {
 TEST(HtmlPolicy, AddsSelfOnceThenNoncesThenHashes) {
   const CspHash hashes[] = {{HashKind::kScript, "'sha256-s'"}, {HashKind::kStyle, "'sha256-t'"}};
   std::uint64_t n = 0;
-  const HtmlAnswer answer =
-      process_html("<script nonce=\"{{sortivo:script-nonce}}\">", "default-src 'none'", hashes,
-                   [&] { return ++n; });
+  const HtmlAnswer answer = process_html("<script nonce=\"{{sortivo:script-nonce}}\">",
+                                         "default-src 'none'", hashes, [&] { return ++n; });
   EXPECT_EQ(answer.body, "<script nonce=\"1\">");
   EXPECT_EQ(answer.policy_header,
             "default-src 'none'; script-src 'self' 'nonce-1' 'sha256-s'; style-src 'self' "

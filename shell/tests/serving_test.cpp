@@ -119,7 +119,8 @@ TEST(Serving, PagePolicyCarriesTheScriptHash) {
   const Response r = serve(generated::k_fixture_assets, "sortivo://localhost/grade");
   const std::string* csp = header(r, "Content-Security-Policy");
   ASSERT_NE(csp, nullptr);
-  const std::string hash = AssetTable(generated::k_fixture_assets).csp_hashes("/index.html")[0].source.data();
+  const std::string hash =
+      AssetTable(generated::k_fixture_assets).csp_hashes("/index.html")[0].source.data();
   EXPECT_EQ(hash.size(), 53u);
   EXPECT_EQ(*csp,
             "default-src 'self'; connect-src 'self' https://wms.example.com; img-src 'self' "
@@ -129,7 +130,8 @@ TEST(Serving, PagePolicyCarriesTheScriptHash) {
 
 TEST(Serving, InvalidUtf8InAPageBecomesReplacementCharacters) {
   const Response r = serve(generated::k_fixture_assets, "sortivo://localhost/broken-text.html");
-  EXPECT_EQ(r.body, "<html><body>bad \xEF\xBF\xBD\xEF\xBF\xBD bytes \xEF\xBF\xBD end</body></html>\n");
+  EXPECT_EQ(r.body,
+            "<html><body>bad \xEF\xBF\xBD\xEF\xBF\xBD bytes \xEF\xBF\xBD end</body></html>\n");
   EXPECT_NE(header(r, "Content-Security-Policy"), nullptr);
 }
 

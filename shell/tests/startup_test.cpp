@@ -76,9 +76,9 @@ TEST(Version, ParsesOnlyThreeNumbers) {
 }
 
 TEST(FailureReport, NamesThePlaceThenMessageAndCause) {
-  const std::string report = app::internal_error_report(
-      "unable to create thread with 8MiB stack", "Resource temporarily unavailable",
-      std::source_location::current());
+  const std::string report = app::internal_error_report("unable to create thread with 8MiB stack",
+                                                        "Resource temporarily unavailable",
+                                                        std::source_location::current());
   EXPECT_TRUE(report.starts_with("sortivo: internal error in ")) << report;
   EXPECT_NE(report.find("startup_test.cpp:"), std::string::npos) << report;
   EXPECT_TRUE(report.ends_with(

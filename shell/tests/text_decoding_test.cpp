@@ -21,7 +21,9 @@ TEST(Utf8Lossy, ReplacesEachMaximalSubpartOnce) {
       {"caf\xC3\xA9", "caf\xC3\xA9"},
       {"\xF0\x9F\x93\xA6", "\xF0\x9F\x93\xA6"},
       {"\xFF", r(1)},
-      {"a\x80" "b", "a" + r(1) + "b"},
+      {"a\x80"
+       "b",
+       "a" + r(1) + "b"},
       // A truncated three-byte sequence is one maximal subpart.
       {"\xE2\x82", r(1)},
       {"\xE2\x82x", r(1) + "x"},
@@ -70,9 +72,9 @@ TEST(RequestPath, CutsQueryFragmentAndOrigin) {
 
 TEST(RequestName, DropsOneSlashEachSide) {
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {"", "index.html"},        {"/", "index.html"},     {"//", ""},
-      {"/grade", "grade"},       {"/grade/", "grade"},    {"//logo-s.jpg", "/logo-s.jpg"},
-      {"/assets/", "assets"},    {"/%2F", "/"},           {"/a%2Fb", "a/b"},
+      {"", "index.html"},     {"/", "index.html"},  {"//", ""},
+      {"/grade", "grade"},    {"/grade/", "grade"}, {"//logo-s.jpg", "/logo-s.jpg"},
+      {"/assets/", "assets"}, {"/%2F", "/"},        {"/a%2Fb", "a/b"},
   };
   for (const auto& [path, name] : cases) EXPECT_EQ(request_name(path), name) << path;
 }

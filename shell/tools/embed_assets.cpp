@@ -61,8 +61,8 @@ std::string compress(const std::string& data) {
   if (size == 0) size = data.size() + 1024;
   std::string out(size, '\0');
   if (!BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC,
-                             data.size(), reinterpret_cast<const std::uint8_t*>(data.data()),
-                             &size, reinterpret_cast<std::uint8_t*>(out.data()))) {
+                             data.size(), reinterpret_cast<const std::uint8_t*>(data.data()), &size,
+                             reinterpret_cast<std::uint8_t*>(out.data()))) {
     throw std::runtime_error("brotli compression failed");
   }
   out.resize(size);
@@ -146,13 +146,20 @@ int main(int argc, char** argv) try {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
     const std::string value = argv[i + 1];
-    if (flag == "--dist") dist = value;
-    else if (flag == "--out") out_dir = value;
-    else if (flag == "--name") name = value;
-    else if (flag == "--icon") icon = value;
-    else if (flag == "--damage") damage.insert(value);
-    else if (flag == "--require") required.push_back(value);
-    else throw std::runtime_error("unknown argument " + flag);
+    if (flag == "--dist")
+      dist = value;
+    else if (flag == "--out")
+      out_dir = value;
+    else if (flag == "--name")
+      name = value;
+    else if (flag == "--icon")
+      icon = value;
+    else if (flag == "--damage")
+      damage.insert(value);
+    else if (flag == "--require")
+      required.push_back(value);
+    else
+      throw std::runtime_error("unknown argument " + flag);
   }
   if (dist.empty() || out_dir.empty() || name.empty()) {
     throw std::runtime_error("usage: embed_assets --dist DIR --out DIR --name NAME [--icon PNG]");

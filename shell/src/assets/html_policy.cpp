@@ -34,8 +34,8 @@ std::vector<std::uint64_t> fill_nonces(std::string& text, std::string_view place
 void extend_directive(Policy& policy, std::string_view name,
                       const std::vector<std::uint64_t>& nonces, std::span<const CspHash> hashes,
                       HashKind kind) {
-  const bool has_hash = std::any_of(hashes.begin(), hashes.end(),
-                                    [&](const CspHash& h) { return h.kind == kind; });
+  const bool has_hash =
+      std::any_of(hashes.begin(), hashes.end(), [&](const CspHash& h) { return h.kind == kind; });
   if (nonces.empty() && !has_hash) return;
   auto& sources = policy.directive(name).sources;
   if (std::find(sources.begin(), sources.end(), "'self'") == sources.end()) {

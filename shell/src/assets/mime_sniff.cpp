@@ -25,17 +25,19 @@ constexpr std::array kBinaryPatterns = {
     Pattern{"BM", {}, "image/bmp"},
     Pattern{"GIF87a", {}, "image/gif"},
     Pattern{"GIF89a", {}, "image/gif"},
-    Pattern{"RIFF\x00\x00\x00\x00WEBPVP"sv, "\xFF\xFF\xFF\xFF\x00\x00\x00\x00\xFF\xFF\xFF\xFF\xFF\xFF"sv,
-            "image/webp"},
+    Pattern{"RIFF\x00\x00\x00\x00WEBPVP"sv,
+            "\xFF\xFF\xFF\xFF\x00\x00\x00\x00\xFF\xFF\xFF\xFF\xFF\xFF"sv, "image/webp"},
     Pattern{"\x89PNG\r\n\x1A\n"sv, {}, "image/png"},
     Pattern{"\xFF\xD8\xFF"sv, {}, "image/jpeg"},
-    Pattern{"FORM\x00\x00\x00\x00" "AIFF"sv, "\xFF\xFF\xFF\xFF\x00\x00\x00\x00\xFF\xFF\xFF\xFF"sv,
-            "audio/aiff"},
+    Pattern{"FORM\x00\x00\x00\x00"
+            "AIFF"sv,
+            "\xFF\xFF\xFF\xFF\x00\x00\x00\x00\xFF\xFF\xFF\xFF"sv, "audio/aiff"},
     Pattern{"ID3", {}, "audio/mpeg"},
     Pattern{"OggS\x00"sv, {}, "application/ogg"},
     Pattern{"MThd\x00\x00\x00\x06"sv, {}, "audio/midi"},
-    Pattern{"RIFF\x00\x00\x00\x00" "AVI "sv, "\xFF\xFF\xFF\xFF\x00\x00\x00\x00\xFF\xFF\xFF\xFF"sv,
-            "video/avi"},
+    Pattern{"RIFF\x00\x00\x00\x00"
+            "AVI "sv,
+            "\xFF\xFF\xFF\xFF\x00\x00\x00\x00\xFF\xFF\xFF\xFF"sv, "video/avi"},
     Pattern{"RIFF\x00\x00\x00\x00WAVE"sv, "\xFF\xFF\xFF\xFF\x00\x00\x00\x00\xFF\xFF\xFF\xFF"sv,
             "audio/wave"},
     Pattern{"\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
@@ -56,8 +58,9 @@ constexpr std::array kBinaryPatterns = {
 // HTML patterns: matched case-insensitively after leading white space and
 // followed by a tag-terminating byte (space or ">").
 constexpr std::array<std::string_view, 17> kHtmlPatterns = {
-    "<!DOCTYPE HTML", "<HTML", "<HEAD", "<SCRIPT", "<IFRAME", "<H1",    "<DIV",  "<FONT", "<TABLE",
-    "<A",             "<STYLE", "<TITLE", "<B",     "<BODY",   "<BR", "<P", "<!--",
+    "<!DOCTYPE HTML", "<HTML", "<HEAD",  "<SCRIPT", "<IFRAME", "<H1",   "<DIV", "<FONT",
+    "<TABLE",         "<A",    "<STYLE", "<TITLE",  "<B",      "<BODY", "<BR",  "<P",
+    "<!--",
 };
 
 bool matches(std::string_view content, const Pattern& p) {

@@ -28,9 +28,9 @@ GMenu* section(std::initializer_list<std::pair<const char*, const char*>> items)
   return menu;
 }
 
-void append_submenu(GMenu* bar, const char* label,
-                    std::initializer_list<std::initializer_list<std::pair<const char*, const char*>>>
-                        sections) {
+void append_submenu(
+    GMenu* bar, const char* label,
+    std::initializer_list<std::initializer_list<std::pair<const char*, const char*>>> sections) {
   GMenu* menu = g_menu_new();
   for (const auto& items : sections) {
     GMenu* part = section(items);
@@ -95,29 +95,59 @@ void install_app_menu(GtkApplication* app, const config::AppContext& context) {
 
 void add_window_actions(GtkApplicationWindow* window, WebKitWebView* view) {
   const GActionEntry editing_entries[] = {
-      {"undo", [](GSimpleAction*, GVariant*, gpointer v) { editing(v, WEBKIT_EDITING_COMMAND_UNDO); },
-       nullptr, nullptr, nullptr, {}},
-      {"redo", [](GSimpleAction*, GVariant*, gpointer v) { editing(v, WEBKIT_EDITING_COMMAND_REDO); },
-       nullptr, nullptr, nullptr, {}},
-      {"cut", [](GSimpleAction*, GVariant*, gpointer v) { editing(v, WEBKIT_EDITING_COMMAND_CUT); },
-       nullptr, nullptr, nullptr, {}},
-      {"copy", [](GSimpleAction*, GVariant*, gpointer v) { editing(v, WEBKIT_EDITING_COMMAND_COPY); },
-       nullptr, nullptr, nullptr, {}},
+      {"undo",
+       [](GSimpleAction*, GVariant*, gpointer v) { editing(v, WEBKIT_EDITING_COMMAND_UNDO); },
+       nullptr,
+       nullptr,
+       nullptr,
+       {}},
+      {"redo",
+       [](GSimpleAction*, GVariant*, gpointer v) { editing(v, WEBKIT_EDITING_COMMAND_REDO); },
+       nullptr,
+       nullptr,
+       nullptr,
+       {}},
+      {"cut",
+       [](GSimpleAction*, GVariant*, gpointer v) { editing(v, WEBKIT_EDITING_COMMAND_CUT); },
+       nullptr,
+       nullptr,
+       nullptr,
+       {}},
+      {"copy",
+       [](GSimpleAction*, GVariant*, gpointer v) { editing(v, WEBKIT_EDITING_COMMAND_COPY); },
+       nullptr,
+       nullptr,
+       nullptr,
+       {}},
       {"paste",
        [](GSimpleAction*, GVariant*, gpointer v) { editing(v, WEBKIT_EDITING_COMMAND_PASTE); },
-       nullptr, nullptr, nullptr, {}},
+       nullptr,
+       nullptr,
+       nullptr,
+       {}},
       {"select-all",
        [](GSimpleAction*, GVariant*, gpointer v) { editing(v, WEBKIT_EDITING_COMMAND_SELECT_ALL); },
-       nullptr, nullptr, nullptr, {}},
+       nullptr,
+       nullptr,
+       nullptr,
+       {}},
   };
   g_action_map_add_action_entries(G_ACTION_MAP(window), editing_entries,
                                   G_N_ELEMENTS(editing_entries), view);
 
   const GActionEntry window_entries[] = {
-      {"close", [](GSimpleAction*, GVariant*, gpointer w) { gtk_window_close(GTK_WINDOW(w)); },
-       nullptr, nullptr, nullptr, {}},
-      {"minimize", [](GSimpleAction*, GVariant*, gpointer w) { gtk_window_iconify(GTK_WINDOW(w)); },
-       nullptr, nullptr, nullptr, {}},
+      {"close",
+       [](GSimpleAction*, GVariant*, gpointer w) { gtk_window_close(GTK_WINDOW(w)); },
+       nullptr,
+       nullptr,
+       nullptr,
+       {}},
+      {"minimize",
+       [](GSimpleAction*, GVariant*, gpointer w) { gtk_window_iconify(GTK_WINDOW(w)); },
+       nullptr,
+       nullptr,
+       nullptr,
+       {}},
       {"maximize",
        [](GSimpleAction*, GVariant*, gpointer w) {
          GtkWindow* win = GTK_WINDOW(w);
@@ -127,8 +157,14 @@ void add_window_actions(GtkApplicationWindow* window, WebKitWebView* view) {
            gtk_window_maximize(win);
          }
        },
-       nullptr, nullptr, nullptr, {}},
-      {"fullscreen", nullptr, nullptr, "false",
+       nullptr,
+       nullptr,
+       nullptr,
+       {}},
+      {"fullscreen",
+       nullptr,
+       nullptr,
+       "false",
        [](GSimpleAction* action, GVariant* state, gpointer w) {
          if (g_variant_get_boolean(state)) {
            gtk_window_fullscreen(GTK_WINDOW(w));

@@ -1,0 +1,35 @@
+# Thin entry points; the real builds are CMake (shell/) and npm (web/).
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps web host run test lint format bench fuzz package dev clean
+
+all: host
+
+deps:
+	scripts/install-deps
+
+web: deps
+	cd web && npm run build
+
+host: web
+	cmake -S shell -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j$(JOBS)
+
+# Builds everything and opens the application window.
+run: host
+	$(BUILD)/sortivo
+
+# Builds everything and runs every test suite.
+test: host
+	scripts/run-tests $(BUILD)
+
+lint: deps
+	scripts/check-format
+
+format: deps
+	clang-format -i $$(git ls-files 'shell/*.cpp' 'shell/*.h' 'shell/*.c')
+	cd web && npx prettier --write .
+
+clean:
+	rm -rf $(BUILD) build-* dist

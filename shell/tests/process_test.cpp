@@ -1,0 +1,156 @@
+// The real binary as a user starts it, on the virtual display that
+// scripts/with-display provides (with a window manager).
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "process_runner.h"
+
+namespace sortivo::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kStartTimeout = 30s;
+constexpr auto kExitTimeout = 15s;
+
+std::string trim(std::string s) {
+  while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
+  return s;
+}
+
+// The visible window of pid with the product's title, or "" on timeout.
+std::string wait_for_window(const Process& app) {
+  const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const std::string id =
+        trim(capture("xdotool search --onlyvisible --pid " + std::to_string(app.pid()) +
+                     " --name '^Sortivo [|] Wexworks$' 2>/dev/null | head -n1"));
+    if (!id.empty()) return id;
+    std::this_thread::sleep_for(100ms);
+  }
+  return "";
+}
+
+struct Size {
+  int width = 0;
+  int height = 0;
+};
+
+Size window_size(const std::string& id) {
+  const std::string text = capture("xdotool getwindowgeometry --shell " + id);
+  Size size;
+  const auto value = [&](const std::string& key) {
+    const auto at = text.find(key + "=");
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + key.size() + 1);
+  };
+  size.width = value("WIDTH");
+  size.height = value("HEIGHT");
+  return size;
+}
+
+// Pixels of the brand yellow (#f1c40f) in a screenshot of the window.
+int yellow_pixels(const std::string& id) {
+  const std::string rgb = capture("import -silent -window " + id + " -depth 8 rgb:- 2>/dev/null");
+  int count = 0;
+  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) {
+    const auto r = static_cast<unsigned char>(rgb[i]);
+    const auto g = static_cast<unsigned char>(rgb[i + 1]);
+    const auto b = static_cast<unsigned char>(rgb[i + 2]);
+    if (std::abs(r - 0xf1) < 12 && std::abs(g - 0xc4) < 12 && std::abs(b - 0x0f) < 20) ++count;
+  }
+  return count;
+}
+
+void close_window(const std::string& id) { std::system(("wmctrl -i -c " + id).c_str()); }
+
+TEST(Binary, OpensItsWindowAndEndsWith0WhenItIsClosed) {
+  Process app({SORTIVO_BINARY});
+  const std::string id = wait_for_window(app);
+  ASSERT_FALSE(id.empty()) << app.stderr_text();
+  const Size size = window_size(id);
+  EXPECT_EQ(size.width, 1280);
+  EXPECT_EQ(size.height, 800);
+
+  // The page rendered from the private scheme: brand yellow on screen.
+  int yellow = 0;
+  for (int i = 0; i < 100 && yellow < 50; ++i) {
+    std::this_thread::sleep_for(200ms);
+    yellow = yellow_pixels(id);
+  }
+  EXPECT_GE(yellow, 50) << "the page never showed the brand colour";
+
+  // The window's title stays the configured one whatever the page's is.
+  EXPECT_EQ(trim(capture("xdotool getwindowname " + id)), "Sortivo | Wexworks");
+
+  close_window(id);
+  EXPECT_EQ(app.wait_for(kExitTimeout), 0) << app.stderr_text();
+}
+
+TEST(Binary, CannotBeResizedBelowItsMinimum) {
+  Process app({SORTIVO_BINARY});
+  const std::string id = wait_for_window(app);
+  ASSERT_FALSE(id.empty()) << app.stderr_text();
+  std::system(("xdotool windowsize --sync " + id + " 400 300 2>/dev/null").c_str());
+  std::this_thread::sleep_for(500ms);
+  const Size size = window_size(id);
+  EXPECT_GE(size.width, 900);
+  EXPECT_GE(size.height, 600);
+  std::system(("xdotool windowsize --sync " + id + " 1000 700").c_str());
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(window_size(id).width, 1000);
+  close_window(id);
+  EXPECT_EQ(app.wait_for(kExitTimeout), 0);
+}
+
+TEST(Binary, QuitFromTheApplicationMenuEndsWith0) {
+  Process app({SORTIVO_BINARY});
+  const std::string id = wait_for_window(app);
+  ASSERT_FALSE(id.empty()) << app.stderr_text();
+  // F10 opens the menubar's first menu, "Sortivo"; its last item is Quit.
+  std::system(("xdotool windowactivate --sync " + id + " && sleep 0.5 && xdotool key F10 && " +
+               "sleep 0.5 && xdotool key Up && sleep 0.2 && xdotool key Return")
+                  .c_str());
+  EXPECT_EQ(app.wait_for(kExitTimeout), 0) << app.stderr_text();
+}
+
+TEST(Binary, IgnoresItsArguments) {
+  Process app({SORTIVO_BINARY, "--help", "--width=10", "sortivo://localhost/settings"});
+  const std::string id = wait_for_window(app);
+  ASSERT_FALSE(id.empty()) << app.stderr_text();
+  const Size size = window_size(id);
+  EXPECT_EQ(size.width, 1280);
+  EXPECT_EQ(size.height, 800);
+  close_window(id);
+  EXPECT_EQ(app.wait_for(kExitTimeout), 0);
+  EXPECT_EQ(app.stdout_text(), "");
+}
+
+TEST(Binary, MissingDisplayEndsWith101AndAReport) {
+  Process app({SORTIVO_BINARY}, {"DISPLAY", "WAYLAND_DISPLAY"});
+  EXPECT_EQ(app.wait_for(kExitTimeout), 101);
+  const std::string report = app.stderr_text();
+  EXPECT_NE(report.find("sortivo: internal error in "), std::string::npos) << report;
+  EXPECT_NE(report.find("error while running the application: cannot open display"),
+            std::string::npos)
+      << report;
+}
+
+TEST(Binary, ThreadThatCannotStartEndsWith101WithoutAWindow) {
+  Process app({SORTIVO_BINARY}, {std::string("LD_PRELOAD=") + SORTIVO_THREAD_SHIM});
+  EXPECT_EQ(app.wait_for(kExitTimeout), 101);
+  const std::string report = app.stderr_text();
+  EXPECT_NE(report.find("): unable to create thread with 8MiB stack: Resource temporarily "
+                        "unavailable\n"),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(trim(capture("xdotool search --pid " + std::to_string(app.pid()) + " 2>/dev/null")),
+            "");
+}
+
+}  // namespace
+}  // namespace sortivo::testing
