@@ -29,9 +29,15 @@ export interface PressState {
   hover: boolean;
   /** What holds the press, if anything. */
   pressedBy: "pointer" | "key" | null;
+  /** The pointer left during a pointer press; hover ends with the press. */
+  leftWhilePressed: boolean;
 }
 
-export const REST: PressState = { hover: false, pressedBy: null };
+export const REST: PressState = {
+  hover: false,
+  pressedBy: null,
+  leftWhilePressed: false,
+};
 
 export type PressEvent =
   | { type: "pointerenter"; pointerType: string }
@@ -49,6 +55,14 @@ export type PressEvent =
   | { type: "blur" }
   | { type: "disable" };
 
+function endPress(state: PressState): PressState {
+  return {
+    hover: state.hover && !state.leftWhilePressed,
+    pressedBy: null,
+    leftWhilePressed: false,
+  };
+}
+
 export function pressReducer(
   state: PressState,
   event: PressEvent,
@@ -57,9 +71,12 @@ export function pressReducer(
   switch (event.type) {
     case "pointerenter":
       if (event.pointerType === "touch") return state;
-      return state.hover ? state : { ...state, hover: true };
+      return { ...state, hover: true, leftWhilePressed: false };
     case "pointerleave":
-      return state.hover ? { ...state, hover: false } : state;
+      if (!state.hover) return state;
+      return state.pressedBy === "pointer"
+        ? { ...state, leftWhilePressed: true }
+        : { ...state, hover: false };
     case "pointerdown": {
       if (disabled || state.pressedBy) return state;
       // Mouse: the primary button only. Pen and touch: the primary contact.
@@ -69,9 +86,7 @@ export function pressReducer(
     }
     case "pointerup":
     case "pointercancel":
-      return state.pressedBy === "pointer"
-        ? { ...state, pressedBy: null }
-        : state;
+      return state.pressedBy === "pointer" ? endPress(state) : state;
     case "keydown":
       if (disabled || state.pressedBy || event.key !== "Enter") return state;
       return { ...state, pressedBy: "key" };
@@ -82,7 +97,7 @@ export function pressReducer(
     case "blur":
       return state.pressedBy === "key" ? { ...state, pressedBy: null } : state;
     case "disable":
-      return state.pressedBy ? { ...state, pressedBy: null } : state;
+      return state.pressedBy ? endPress(state) : state;
   }
 }
 
@@ -91,8 +106,6 @@ export function targetScale(variant: PressVariant, state: PressState): number {
   const { hover, press } = PRESS_SCALES[variant];
   const pressed = state.pressedBy !== null;
   if (pressed && press !== null) return press;
-  // A pointer press keeps the element "under the pointer" until it ends.
-  const hovered = state.hover || state.pressedBy === "pointer";
-  if (hovered && hover !== null) return hover;
+  if (state.hover && hover !== null) return hover;
   return 1;
 }
