@@ -28,3 +28,4 @@ export {
   gradeAddress,
   bxidFromQuery,
 } from "./bxid";
+export { loadPage } from "./navigate";
