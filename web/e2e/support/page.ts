@@ -1,0 +1,171 @@
+/*
+ * Reading the page: computed styles, values over animation frames, waits.
+ * Scripts are sent whole through WebDriver (never built with eval or
+ * new Function in the page, which the app's policy refuses).
+ */
+import type { WebDriver } from "selenium-webdriver";
+
+/** Resize so that the page's viewport (innerWidth x innerHeight) is w x h. */
+export async function setViewport(
+  driver: WebDriver,
+  width: number,
+  height: number,
+): Promise<void> {
+  const win = driver.manage().window();
+  await win.setRect({ width, height });
+  // Under load the page may still report the size from before the resize;
+  // correcting from the current window rect converges even after a stale read.
+  for (let i = 0; i < 4; i++) {
+    await sleep(50);
+    const [iw, ih] = (await driver.executeScript(
+      "return [innerWidth, innerHeight]",
+    )) as [number, number];
+    if (iw === width && ih === height) break;
+    const r = await win.getRect();
+    await win.setRect({
+      width: r.width + width - iw,
+      height: r.height + height - ih,
+    });
+  }
+  await waitUntil(
+    driver,
+    `return innerWidth === ${width} && innerHeight === ${height}`,
+    2000,
+    `viewport ${width}x${height}`,
+  );
+}
+
+/** Polls a script body until it returns a truthy value. */
+export async function waitUntil(
+  driver: WebDriver,
+  body: string,
+  timeoutMs = 3000,
+  what = body,
+): Promise<unknown> {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const v = await driver.executeScript(body);
+    if (v) return v;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((r) => setTimeout(r, 20));
+  }
+}
+
+export interface Sample<T> {
+  /** ms since sampling began */
+  t: number;
+  v: T;
+}
+
+/**
+ * Evaluates `read` (a function body returning a JSON value) on every
+ * animation frame for `ms` milliseconds, starting after `start` (a statement
+ * list run first, in the same frame as the first sample).
+ */
+export async function sampleFrames<T>(
+  driver: WebDriver,
+  read: string,
+  ms: number,
+  start = "",
+): Promise<Sample<T>[]> {
+  await driver.manage().setTimeouts({ script: ms + 5000 });
+  return (await driver.executeAsyncScript(`
+    const done = arguments[arguments.length - 1];
+    const read = () => { ${read} };
+    const out = [];
+    const t0 = performance.now();
+    ${start};
+    out.push({ t: 0, v: read() });
+    const tick = () => {
+      const t = performance.now() - t0;
+      out.push({ t, v: read() });
+      if (t < ${ms}) requestAnimationFrame(tick); else done(out);
+    };
+    requestAnimationFrame(tick);
+  `)) as Sample<T>[];
+}
+
+/** A function body that finds `selector` (JSON-quoted) or throws. */
+export const el = (selector: string) =>
+  `const e = document.querySelector(${JSON.stringify(selector)});
+   if (!e) throw new Error("no element " + ${JSON.stringify(selector)});`;
+
+/** Body returning the element's uniform scale (1 when untransformed). */
+export const readScale = (selector: string) => `${el(selector)}
+  const t = getComputedStyle(e).transform;
+  if (!t || t === "none") return 1;
+  const m = /^matrix\\(([^,]+),/.exec(t);
+  return m ? parseFloat(m[1]) : NaN;`;
+
+/** Body returning the element's horizontal translation in px. */
+export const readTranslateX = (selector: string) => `${el(selector)}
+  const t = getComputedStyle(e).transform;
+  if (!t || t === "none") return 0;
+  const m = /^matrix\\(([^)]+)\\)/.exec(t);
+  return m ? parseFloat(m[1].split(",")[4]) : NaN;`;
+
+/** Body returning a computed style property. */
+export const readStyle = (selector: string, prop: string) => `${el(selector)}
+  return getComputedStyle(e).getPropertyValue(${JSON.stringify(prop)});`;
+
+/** Body returning the element's rendered width. */
+export const readWidth = (selector: string) => `${el(selector)}
+  return e.getBoundingClientRect().width;`;
+
+export async function read<T>(driver: WebDriver, body: string): Promise<T> {
+  return (await driver.executeScript(body)) as T;
+}
+
+/** Waits until a numeric reading is within `tol` of `target`. */
+export async function waitForNumber(
+  driver: WebDriver,
+  body: string,
+  target: number,
+  tol = 0.001,
+  timeoutMs = 2000,
+): Promise<void> {
+  const deadline = Date.now() + timeoutMs;
+  let last: unknown;
+  for (;;) {
+    last = await driver.executeScript(body);
+    if (typeof last === "number" && Math.abs(last - target) <= tol) return;
+    if (Date.now() > deadline) {
+      throw new Error(
+        `expected ${target} (±${tol}), last read ${String(last)}`,
+      );
+    }
+    await new Promise((r) => setTimeout(r, 20));
+  }
+}
+
+/** Waits until a string reading equals `target`. */
+export async function waitForValue(
+  driver: WebDriver,
+  body: string,
+  target: string,
+  timeoutMs = 2000,
+): Promise<void> {
+  const deadline = Date.now() + timeoutMs;
+  let last: unknown;
+  for (;;) {
+    last = await driver.executeScript(body);
+    if (last === target) return;
+    if (Date.now() > deadline) {
+      throw new Error(
+        `expected ${JSON.stringify(target)}, last read ${JSON.stringify(last)}`,
+      );
+    }
+    await new Promise((r) => setTimeout(r, 20));
+  }
+}
+
+/** Parses a computed colour's alpha (rgba(), color(), oklab() and friends). */
+export function alphaOf(color: string): number {
+  const slash = /\/\s*([\d.]+)(%?)\s*\)$/.exec(color);
+  if (slash) return parseFloat(slash[1]) / (slash[2] ? 100 : 1);
+  const rgba = /^rgba\([^,]+,[^,]+,[^,]+,\s*([\d.]+)\)$/.exec(color);
+  if (rgba) return parseFloat(rgba[1]);
+  return 1;
+}
+
+export const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));

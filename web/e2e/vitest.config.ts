@@ -1,0 +1,16 @@
+import { defineConfig } from "vitest/config";
+
+// The browser suite: one file at a time (each owns a browser session), with
+// room for a slow engine start.
+export default defineConfig({
+  root: import.meta.dirname,
+  test: {
+    include: ["*.test.ts"],
+    pool: "forks",
+    fileParallelism: false,
+    maxWorkers: 1,
+    testTimeout: 60_000,
+    hookTimeout: 90_000,
+    reporters: ["default"],
+  },
+});
