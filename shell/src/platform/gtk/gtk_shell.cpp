@@ -11,6 +11,9 @@
 #include "assets/secure_random.h"
 #include "config/app_config.h"
 #include "platform/gtk/app_menu.h"
+#ifdef SORTIVO_DEV_SERVER
+#include "platform/gtk/dev_server.h"
+#endif
 #include "platform/gtk/main_window.h"
 #include "platform/gtk/scheme_handler.h"
 #include "platform/gtk/test_hooks.h"
@@ -19,6 +22,14 @@
 namespace sortivo::platform {
 
 namespace {
+
+// The development build shows the front end's dev server (hot reload); the
+// product always shows its own compiled-in origin.
+#ifdef SORTIVO_DEV_SERVER
+constexpr std::string_view kWebViewStart = config::kDevServerUrl;
+#else
+constexpr std::string_view kWebViewStart = config::kStartUrl;
+#endif
 
 struct ShellState {
   explicit ShellState(config::AppContext built)
@@ -39,7 +50,7 @@ void on_startup(GApplication* app, gpointer data) {
 void on_activate(GApplication* app, gpointer data) {
   auto* state = static_cast<ShellState*>(data);
   if (state->main_view != nullptr) return;  // only one main window
-  const std::string start(config::kStartUrl);
+  const std::string start(kWebViewStart);
   state->main_view = gtk::create_main_window(GTK_APPLICATION(app), state->context,
                                              state->web_context, start.c_str())
                          .view;
@@ -59,6 +70,9 @@ std::optional<std::string> run(Builder, config::AppContext context) {
     return std::string("cannot open display") + (display && *display ? ": " : "") +
            (display ? display : "");
   }
+#ifdef SORTIVO_DEV_SERVER
+  if (auto problem = gtk::check_dev_server(config::kDevServerUrl)) return problem;
+#endif
 
   // Lives until the process ends: WebKit may still deliver scheme requests
   // while it shuts down.
