@@ -119,7 +119,8 @@ describe("Settings on opening", () => {
       const xs = frames.map((f) => f[i]);
       // Starts at (or just past) the left edge, not at its resting offset.
       expect(xs[0]).toBeLessThan(12);
-      expect(xs.some((x) => x > 0 && x < 24)).toBe(true);
+      // In flight on some frame (on its way or overshooting), then at rest.
+      expect(xs.some((x) => x !== 0 && x !== 24)).toBe(true);
       expect(xs.at(-1)).toBe(24);
     }
   });

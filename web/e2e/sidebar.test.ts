@@ -1,0 +1,252 @@
+// The frame's sidebar and drawer: widths over time, labels, the wordmark.
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { By } from "selenium-webdriver";
+import { startSession, supports, WIDE, type Session } from "./support/session";
+import {
+  read,
+  readStyle,
+  readWidth,
+  sampleFrames,
+  setViewport,
+  waitForNumber,
+  waitForValue,
+  waitUntil,
+} from "./support/page";
+
+const DESKTOP = '[data-sidebar="desktop"]';
+const LABEL = `${DESKTOP} a[href="/items"] span`;
+const readDesktopWidth = readWidth(DESKTOP);
+
+let s: Session;
+
+beforeAll(async () => {
+  s = await startSession();
+});
+afterAll(async () => {
+  await s?.quit();
+});
+
+async function open(path: string) {
+  await s.driver.get(s.url(path));
+  await waitUntil(s.driver, "return document.readyState === 'complete'");
+}
+
+const pointerTo = async (x: number, y: number) =>
+  s.driver.actions({ async: true }).move({ x, y }).perform();
+
+const wordmark = () =>
+  read<number>(
+    s.driver,
+    `return [...document.querySelectorAll('${DESKTOP} span')]
+       .filter(e => e.textContent === 'ortivo').length`,
+  );
+
+/** Consecutive samples never move against `dir` and never jump by `maxStep`. */
+function expectSmooth(values: number[], dir: 1 | -1, maxStep: number) {
+  for (let i = 1; i < values.length; i++) {
+    const d = values[i] - values[i - 1];
+    expect(d * dir).toBeGreaterThanOrEqual(-0.01);
+    expect(Math.abs(d)).toBeLessThan(maxStep);
+  }
+}
+
+describe("desktop sidebar", () => {
+  beforeAll(async () => {
+    await setViewport(s.driver, WIDE.width, WIDE.height);
+    await pointerTo(900, 400);
+  });
+
+  it("collapses from 300px to 70px as the page starts", async () => {
+    await open("/settings");
+    const samples = await sampleFrames<number>(
+      s.driver,
+      `${readDesktopWidth}`,
+      500,
+    );
+    const widths = samples.map((x) => x.v);
+    expect(widths[0]).toBeLessThanOrEqual(300);
+    expect(widths.at(-1)).toBe(70);
+    // Frames right after load can be long, so only the direction is checked.
+    expectSmooth(widths, -1, Infinity);
+    expect(await wordmark()).toBe(0);
+    // Labels fade out, then leave the layout.
+    await waitForValue(s.driver, readStyle(LABEL, "display"), "none");
+  });
+
+  it("opens on pointer enter and closes on leave, with the default tween", async () => {
+    await open("/");
+    await waitForNumber(s.driver, readDesktopWidth, 70, 0);
+    const sidebar = await s.driver.findElement(By.css(DESKTOP));
+
+    await s.driver.actions({ async: true }).move({ origin: sidebar }).perform();
+    // The wordmark is added at once; the width and labels follow over 0.3 s.
+    expect(await wordmark()).toBe(1);
+    const opening = await sampleFrames<[number, string, string]>(
+      s.driver,
+      `const w = document.querySelector('${DESKTOP}').getBoundingClientRect().width;
+       const l = getComputedStyle(document.querySelector('${LABEL}'));
+       return [w, l.display, l.opacity];`,
+      500,
+    );
+    const ow = opening.map((x) => x.v[0]);
+    expect(ow.at(-1)).toBe(300);
+    expect(ow.some((w) => w > 70 && w < 300)).toBe(true);
+    expectSmooth(ow, 1, 120);
+    // A label joins the layout before it has faded in.
+    expect(opening.every((x) => x.v[1] !== "none")).toBe(true);
+    expect(opening.some((x) => Number(x.v[2]) > 0 && Number(x.v[2]) < 1)).toBe(
+      true,
+    );
+    expect(opening.at(-1)!.v[2]).toBe("1");
+
+    await pointerTo(900, 400);
+    expect(await wordmark()).toBe(0);
+    const closing = await sampleFrames<[number, string, string]>(
+      s.driver,
+      `const w = document.querySelector('${DESKTOP}').getBoundingClientRect().width;
+       const l = getComputedStyle(document.querySelector('${LABEL}'));
+       return [w, l.display, l.opacity];`,
+      500,
+    );
+    const cw = closing.map((x) => x.v[0]);
+    expect(cw.at(-1)).toBe(70);
+    expectSmooth(cw, -1, 120);
+    // It keeps its place while fading and leaves the layout only at the end.
+    for (const { v } of closing) {
+      if (Number(v[2]) > 0) expect(v[1]).not.toBe("none");
+    }
+    expect(closing.at(-1)!.v[1]).toBe("none");
+  });
+
+  it("reverses from wherever it is when the pointer leaves early", async () => {
+    await open("/");
+    await waitForNumber(s.driver, readDesktopWidth, 70, 0);
+    const sidebar = await s.driver.findElement(By.css(DESKTOP));
+    await s.driver.actions({ async: true }).move({ origin: sidebar }).perform();
+    await waitUntil(
+      s.driver,
+      `${readDesktopWidth.replace("return", "return 150 <")}`,
+    );
+    await pointerTo(900, 400);
+    const samples = await sampleFrames<number>(s.driver, readDesktopWidth, 500);
+    const widths = samples.map((x) => x.v);
+    expect(widths[0]).toBeLessThan(300);
+    expect(widths.at(-1)).toBe(70);
+    // No jump back to 300 or down to 70: continuous from where it was.
+    for (let i = 1; i < widths.length; i++) {
+      expect(Math.abs(widths[i] - widths[i - 1])).toBeLessThan(120);
+    }
+    expect(Math.max(...widths)).toBeLessThan(300);
+  });
+
+  it("shows the logo as a 2rem round image", async () => {
+    const img = await read<Record<string, string>>(
+      s.driver,
+      `const i = document.querySelector('${DESKTOP} img');
+       const cs = getComputedStyle(i);
+       return { alt: i.alt, src: new URL(i.src).pathname, w: cs.width, h: cs.height,
+                fit: cs.objectFit, radius: cs.borderTopLeftRadius,
+                loaded: String(i.complete && i.naturalWidth > 0) };`,
+    );
+    expect(img).toMatchObject({
+      alt: "S",
+      src: "/logo-s.jpg",
+      w: "32px",
+      h: "32px",
+      fit: "cover",
+      loaded: "true",
+    });
+    expect(parseFloat(img.radius)).toBeGreaterThanOrEqual(16);
+  });
+});
+
+describe.skipIf(!supports("narrow"))("narrow window", () => {
+  beforeAll(async () => {
+    await setViewport(s.driver, 600, 800);
+  });
+  afterAll(async () => {
+    await setViewport(s.driver, WIDE.width, WIDE.height);
+  });
+
+  const drawerCount = () =>
+    read<number>(
+      s.driver,
+      `return document.querySelectorAll('[data-sidebar="drawer"]').length`,
+    );
+
+  it("swaps the sidebar for a top bar and a drawer", async () => {
+    await open("/");
+    expect(await read(s.driver, readStyle(DESKTOP, "display"))).toBe("none");
+    const bar = await read<Record<string, string | number>>(
+      s.driver,
+      `const b = document.querySelector('[data-sidebar="topbar"]');
+       const r = b.getBoundingClientRect();
+       return { h: r.height, full: r.width === document.documentElement.clientWidth,
+                bg: getComputedStyle(b).backgroundColor };`,
+    );
+    expect(bar).toEqual({ h: 40, full: true, bg: "rgb(20, 20, 20)" });
+    expect(await read(s.driver, readStyle("h1", "font-size"))).toBe("24px");
+
+    await s.driver.findElement(By.css('[data-sidebar="menu"]')).click();
+    const entering = await sampleFrames<[number, number]>(
+      s.driver,
+      `const d = document.querySelector('[data-sidebar="drawer"]');
+       if (!d) return [NaN, NaN];
+       return [d.getBoundingClientRect().left, Number(getComputedStyle(d).opacity)];`,
+      450,
+    );
+    expect(entering.at(-1)!.v).toEqual([0, 1]);
+    // It slid in from the left while fading in.
+    expect(entering.some((x) => x.v[0] < -1 && x.v[1] < 1)).toBe(true);
+    const rect = await read<number[]>(
+      s.driver,
+      `const d = document.querySelector('[data-sidebar="drawer"]');
+       const r = d.getBoundingClientRect();
+       const de = document.documentElement;
+       return [r.top, r.left, r.width - de.clientWidth, r.height - de.clientHeight,
+               Number(getComputedStyle(d).zIndex)];`,
+    );
+    // The whole viewport (less any page scrollbar), above everything.
+    expect(rect).toEqual([0, 0, 0, 0, 100]);
+
+    // Choosing an entry changes the screen behind and leaves the drawer open.
+    await s.driver
+      .findElement(By.css('[data-sidebar="drawer"] a[href="/reports"]'))
+      .click();
+    await waitForValue(s.driver, "return location.pathname", "/reports");
+    expect(
+      await read(s.driver, "return document.querySelector('h1').textContent"),
+    ).toBe("Reports");
+    expect(await drawerCount()).toBe(1);
+    expect(
+      await read(
+        s.driver,
+        `return document.querySelector('[data-sidebar="drawer"] a[data-active]').textContent`,
+      ),
+    ).toBe("Reports");
+
+    // The close icon slides it out, then removes it.
+    await s.driver.findElement(By.css('[data-sidebar="close"]')).click();
+    await waitUntil(
+      s.driver,
+      `return !document.querySelector('[data-sidebar="drawer"]')`,
+      2000,
+      "the drawer to be removed",
+    );
+  });
+
+  it("shares the open state with the desktop sidebar", async () => {
+    await open("/");
+    await s.driver.findElement(By.css('[data-sidebar="menu"]')).click();
+    await waitUntil(
+      s.driver,
+      `return !!document.querySelector('[data-sidebar="drawer"]')`,
+    );
+    await pointerTo(5, 700);
+    await setViewport(s.driver, WIDE.width, WIDE.height);
+    // Wide again: the desktop sidebar is open until the pointer passes over it.
+    await waitForNumber(s.driver, readDesktopWidth, 300, 0);
+    expect(await wordmark()).toBe(1);
+    await setViewport(s.driver, 600, 800);
+  });
+});
