@@ -48,7 +48,7 @@ describe("Dashboard", () => {
   it("colours each recent grade badge by its first letter", () => {
     open();
     const badges = Array.from(
-      screen.getByTestId("recent-grades").querySelectorAll("span.rounded"),
+      screen.getByTestId("recent-grades").querySelectorAll("[data-badge]"),
     ).map((b) => [b.textContent, b.className]);
     expect(badges.map(([g]) => g)).toEqual(["A", "B+", "C", "A-", "B"]);
     for (const [grade, cls] of badges) {

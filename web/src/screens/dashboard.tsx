@@ -39,7 +39,10 @@ export function DashboardScreen() {
         action={<Button icon={ClipboardCheck}>Grade New Item</Button>}
       />
 
-      <div className="grid grid-cols-2 gap-4 md:grid-cols-4">
+      <div
+        className="grid grid-cols-2 gap-4 md:grid-cols-4"
+        data-testid="stats"
+      >
         {STATS.map((stat, i) => (
           <StatCard key={stat.title} {...stat} index={i} />
         ))}
@@ -81,13 +84,17 @@ function RecentGrades() {
   return (
     <div className="flex flex-col gap-2" data-testid="recent-grades">
       {RECENT_GRADES.map((r) => (
-        <InnerTile key={r.bxid}>
+        <InnerTile key={r.bxid} data-bxid={r.bxid}>
           <div className="flex items-center gap-2">
             <span className="font-mono text-xs text-bx-yellow">{r.bxid}</span>
             <span className="text-xs text-text-muted">{r.category}</span>
           </div>
           <div className="flex items-center gap-2">
-            <GradeBadge grade={r.grade} colors={recentBadgeColors(r.grade)} />
+            <GradeBadge
+              data-badge
+              grade={r.grade}
+              colors={recentBadgeColors(r.grade)}
+            />
             <span className="text-xs text-text-muted">{r.time}</span>
           </div>
         </InnerTile>

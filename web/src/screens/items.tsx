@@ -117,6 +117,7 @@ function ItemRow({ item, position }: { item: ItemRecord; position: number }) {
       <td className={`${CELL} text-sm text-text-secondary`}>{item.category}</td>
       <td className={CELL}>
         <GradeBadge
+          data-badge
           grade={item.grade}
           colors={GRADE_BADGE_COLORS[item.grade]}
         />
