@@ -356,7 +356,6 @@ describe("Grade Item screen", () => {
 describe("Scan & Grade screen", () => {
   it("keeps the text across modes and gives the field the focus back", async () => {
     await openScan();
-    await scanKeys("");
     await s.driver.findElement(By.css(SCAN_FIELD)).sendKeys("bx-9");
     await clickButton("Camera Scan");
     await waitUntil(
