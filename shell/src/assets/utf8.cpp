@@ -1,6 +1,7 @@
 #include "assets/utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace sortivo::assets {
 
@@ -43,6 +44,18 @@ std::size_t valid_sequence(std::string_view s, std::size_t* maximal) {
   return i;
 }
 
+// Length of the leading run of ASCII bytes, eight at a time.
+std::size_t ascii_prefix(std::string_view s) {
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + i, 8);
+    if ((word & 0x8080808080808080ULL) != 0) break;
+  }
+  while (i < s.size() && static_cast<std::uint8_t>(s[i]) < 0x80) ++i;
+  return i;
+}
+
 }  // namespace
 
 std::string utf8_lossy(std::string bytes) {
@@ -50,6 +63,8 @@ std::string utf8_lossy(std::string bytes) {
   std::size_t maximal = 0;
   // Fast path: well-formed input is returned without a copy.
   while (!rest.empty()) {
+    rest.remove_prefix(ascii_prefix(rest));
+    if (rest.empty()) break;
     const std::size_t n = valid_sequence(rest, &maximal);
     if (n == 0) break;
     rest.remove_prefix(n);
