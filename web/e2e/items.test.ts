@@ -1,0 +1,311 @@
+// The Items screen in a real engine: filtering through real typing and
+// clicks, badge colours, row enter timing, layout at 48rem, fresh state.
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { By, Key } from "selenium-webdriver";
+import { startSession, supports, WIDE, type Session } from "./support/session";
+import {
+  read,
+  sampleFrames,
+  setViewport,
+  waitForValue,
+  waitUntil,
+} from "./support/page";
+
+let s: Session;
+
+const FIELD = 'input[placeholder="Search by BXID or name..."]';
+const ROWS =
+  "return [...document.querySelectorAll('tbody tr')].map(r => r.dataset.bxid)";
+const COUNT = `return [...document.querySelectorAll('span')]
+  .map(e => e.textContent).find(t => /^Showing \\d+ of \\d+ items$/.test(t)) ?? null`;
+const ids = (...seqs: number[]) => seqs.map((n) => `BX-2026-00${n}`);
+const ALL = ids(147, 146, 145, 144, 143, 142, 141, 140);
+
+/** XPath of a button by its exact text. */
+const button = (text: string) =>
+  By.xpath(`//button[normalize-space(.)="${text}"]`);
+
+async function openItems(): Promise<void> {
+  await s.driver.get(s.url("/items"));
+  await waitUntil(
+    s.driver,
+    `return document.querySelectorAll('tbody tr').length === 8`,
+    5000,
+  );
+}
+
+/** Settles once every row is fully shown (enter animations done). */
+const settled = () =>
+  waitUntil(
+    s.driver,
+    `return [...document.querySelectorAll('tbody tr')]
+       .every(r => getComputedStyle(r).opacity === '1')`,
+    3000,
+    "rows settled",
+  );
+
+beforeAll(async () => {
+  s = await startSession();
+  await setViewport(s.driver, WIDE.width, WIDE.height);
+});
+afterAll(async () => {
+  await s?.quit();
+});
+
+describe("Items filtering", () => {
+  // Each case starts on a freshly loaded screen; `chip` is clicked first,
+  // then `search` is typed key by key into the field.
+  it.each<[string, string | null, string, string[]]>([
+    ["chip A", "A", "", ids(147, 140)],
+    ["chip B", "B", "", ids(143)],
+    ["chip C", "C", "", ids(144)],
+    ["chip D", "D", "", []],
+    ["search a", null, "a", ids(147, 146, 142)],
+    ["search SONY", null, "SONY", ids(145)],
+    ["search bx-2026-0014", null, "bx-2026-0014", ALL],
+    ["search 00141", null, "00141", ids(141)],
+    ["search with a leading blank", null, " sony", []],
+    ["search with a trailing blank", null, "sony ", ids(145)],
+    ["search a single blank", null, " ", ALL],
+    ["search the inch sign", null, '"', ids(146, 142)],
+    ["search a dot", null, ".", ids(142)],
+    ["search a technician", null, "Jory", []],
+    ["chip A and dell", "A", "dell", ids(140)],
+    ["chip B and bose", "B", "bose", []],
+  ])("%s", async (_, chip, search, expected) => {
+    await openItems();
+    if (chip) await s.driver.findElement(button(chip)).click();
+    if (search) await s.driver.findElement(By.css(FIELD)).sendKeys(search);
+    await waitForValue(
+      s.driver,
+      COUNT,
+      `Showing ${expected.length} of 8 items`,
+    );
+    expect(await read<string[]>(s.driver, ROWS)).toEqual(expected);
+    // The header row stays even when no row passes.
+    expect(
+      await read<number>(
+        s.driver,
+        "return document.querySelectorAll('thead th').length",
+      ),
+    ).toBe(6);
+  });
+
+  it("narrows on each keystroke, without a submit", async () => {
+    await openItems();
+    const field = s.driver.findElement(By.css(FIELD));
+    // "s" is in six names, "so" and "son" in Sony and Dyson, "sony" in one.
+    for (const [key, n] of [
+      ["s", 6],
+      ["o", 2],
+      ["n", 2],
+      ["y", 1],
+    ] as const) {
+      await field.sendKeys(key);
+      await waitForValue(s.driver, COUNT, `Showing ${n} of 8 items`);
+    }
+    expect(await read<string[]>(s.driver, ROWS)).toEqual(ids(145));
+    await field.sendKeys(...Array<string>(4).fill(Key.BACK_SPACE));
+    await waitForValue(s.driver, COUNT, "Showing 8 of 8 items");
+  });
+});
+
+/** Script expression for the button whose text is exactly `text`. */
+const btn = (text: string) =>
+  `[...document.querySelectorAll("button")].find(b => b.textContent === ${JSON.stringify(text)})`;
+const q = (selector: string) =>
+  `document.querySelector(${JSON.stringify(selector)})`;
+
+/**
+ * Body returning a colour of the element `expr` finds as the engine paints
+ * it, [r, g, b, a] in 0-255, whatever notation getComputedStyle uses.
+ */
+const paint = (expr: string, prop: string) => `
+  const e = ${expr};
+  if (!e) throw new Error("no element for paint()");
+  const c = document.createElement("canvas");
+  c.width = c.height = 1;
+  const x = c.getContext("2d");
+  x.fillStyle = getComputedStyle(e).getPropertyValue(${JSON.stringify(prop)});
+  x.fillRect(0, 0, 1, 1);
+  return [...x.getImageData(0, 0, 1, 1).data];`;
+
+function expectPaint(got: number[], want: number[], tol = 6) {
+  got.forEach((v, i) => expect(Math.abs(v - want[i])).toBeLessThanOrEqual(tol));
+}
+
+const BLUE = [0x43, 0x96, 0xfd];
+const YELLOW = [0xf1, 0xc4, 0x0f];
+
+describe("Items look", () => {
+  beforeAll(openItems);
+
+  it("colours the C badge from the grade badge map: accent-blue", async () => {
+    const badge = '[data-bxid="BX-2026-00144"] [data-badge]';
+    expect(await read(s.driver, `return ${q(badge)}.textContent`)).toBe("C");
+    expectPaint(
+      await read(s.driver, paint(q(badge), "color")),
+      [...BLUE, 255],
+      1,
+    );
+    expectPaint(await read(s.driver, paint(q(badge), "background-color")), [
+      ...BLUE,
+      51,
+    ]);
+  });
+
+  it("sets the headings in capitals and gives rows the hand pointer", async () => {
+    const heads = await s.driver.findElements(By.css("thead th"));
+    const shown = await Promise.all(heads.map((h) => h.getText()));
+    expect(shown).toEqual([
+      "BXID",
+      "ITEM",
+      "CATEGORY",
+      "GRADE",
+      "GRADED",
+      "BY",
+    ]);
+    expect(
+      await read(
+        s.driver,
+        "return getComputedStyle(document.querySelector('tbody tr')).cursor",
+      ),
+    ).toBe("pointer");
+  });
+
+  it("switches chip colours at once", async () => {
+    await settled();
+    const b = await s.driver.findElement(button("B"));
+    const samples = await sampleFrames<number[]>(
+      s.driver,
+      paint(btn("B"), "background-color"),
+      60,
+      `${btn("B")}.click()`,
+    );
+    // The first frame after the click already paints bx-yellow.
+    expectPaint(samples[1].v, [...YELLOW, 255], 1);
+    expect(await b.getAttribute("aria-pressed")).toBe("true");
+    await s.driver.findElement(button("All Grades")).click();
+  });
+});
+
+describe("Row enter animation", () => {
+  /** Per row: ms from the change until its opacity first rises, or null if it never dipped. */
+  const startTimes = (samples: { t: number; v: Record<string, number> }[]) => {
+    const out: Record<string, number | null> = {};
+    for (const id of ALL) {
+      const first = samples.find(
+        (x) => x.v[id] !== undefined && x.v[id] > 0.02 && x.v[id] < 1,
+      );
+      out[id] = first ? first.t : null;
+    }
+    return out;
+  };
+  const OPACITIES = `const out = {};
+    for (const r of document.querySelectorAll('tbody tr'))
+      out[r.dataset.bxid] = parseFloat(getComputedStyle(r).opacity);
+    return out;`;
+
+  it("going from A to All Grades: the two kept rows stay put, the six others enter by position", async () => {
+    await openItems();
+    await s.driver.findElement(button("A")).click();
+    await waitForValue(s.driver, COUNT, "Showing 2 of 8 items");
+    await settled();
+    const samples = await sampleFrames<Record<string, number>>(
+      s.driver,
+      OPACITIES,
+      700,
+      `${btn("All Grades")}.click()`,
+    );
+    // Kept rows never fade.
+    for (const x of samples.slice(1)) {
+      expect(x.v["BX-2026-00147"]).toBe(1);
+      expect(x.v["BX-2026-00140"]).toBe(1);
+    }
+    // New rows start hidden and rise in order, 50 ms apart (positions 1-6).
+    const added = ids(146, 145, 144, 143, 142, 141);
+    expect(samples[1].v[added[0]]).toBeLessThan(0.5);
+    const t = startTimes(samples);
+    const starts = added.map((id) => t[id]);
+    expect(starts.every((x) => x !== null)).toBe(true);
+    for (let i = 1; i < starts.length; i++) {
+      const gap = starts[i]! - starts[0]!;
+      expect(Math.abs(gap - 50 * i)).toBeLessThanOrEqual(40);
+    }
+    // Their shared base delay is one step (position 1), not zero.
+    expect(starts[0]!).toBeGreaterThanOrEqual(45);
+    await settled();
+  });
+
+  it("rows removed by a change vanish at once", async () => {
+    await settled();
+    const samples = await sampleFrames<string[]>(
+      s.driver,
+      ROWS,
+      40,
+      `${btn("C")}.click()`,
+    );
+    expect(samples[1].v).toEqual(ids(144));
+  });
+});
+
+describe("Leaving and returning", () => {
+  it("starts afresh and replays the row animation", async () => {
+    await openItems();
+    await s.driver.findElement(By.css(FIELD)).sendKeys("o");
+    await s.driver.findElement(button("B")).click();
+    await waitForValue(s.driver, COUNT, "Showing 1 of 8 items");
+    await s.driver.findElement(By.css('a[href="/"]')).click();
+    await waitUntil(s.driver, "return !document.querySelector('tbody')", 3000);
+    const samples = await sampleFrames<Record<string, number>>(
+      s.driver,
+      `const rows = document.querySelectorAll('tbody tr');
+       return { n: rows.length, last: rows.length ? parseFloat(getComputedStyle(rows[rows.length - 1]).opacity) : -1 };`,
+      600,
+      "document.querySelector('a[href=\"/items\"]').click()",
+    );
+    // A new screen: its rows come back hidden and fade in again.
+    const shown = samples.find((x) => x.v.n > 0);
+    expect(shown?.v.n).toBe(8);
+    expect(shown!.v.last).toBeLessThan(0.5);
+    expect(
+      await s.driver.findElement(By.css(FIELD)).getAttribute("value"),
+    ).toBe("");
+    expect(
+      await s.driver
+        .findElement(button("All Grades"))
+        .getAttribute("aria-pressed"),
+    ).toBe("true");
+    await waitForValue(s.driver, COUNT, "Showing 8 of 8 items");
+  });
+});
+
+describe.runIf(supports("narrow"))(
+  "Filter bar at the 48rem step (narrow windows)",
+  () => {
+    afterAll(async () => {
+      await setViewport(s.driver, WIDE.width, WIDE.height);
+    });
+
+    it.each([
+      [767, "stacked"],
+      [768, "side by side"],
+    ])("at %ipx the field and chips are %s", async (width, layout) => {
+      await setViewport(s.driver, width, 800);
+      await openItems();
+      const [field, chips] = await read<{ top: number; left: number }[]>(
+        s.driver,
+        `const f = document.querySelector('${FIELD}').getBoundingClientRect();
+       const c = [...document.querySelectorAll('button')]
+         .find(b => b.textContent === 'All Grades').getBoundingClientRect();
+       return [{ top: f.top, left: f.left }, { top: c.top, left: c.left }];`,
+      );
+      if (layout === "stacked") {
+        expect(chips.top).toBeGreaterThan(field.top);
+      } else {
+        expect(chips.left).toBeGreaterThan(field.left);
+        expect(Math.abs(chips.top - field.top)).toBeLessThan(4);
+      }
+    });
+  },
+);
