@@ -24,6 +24,15 @@ run: host
 test: host
 	scripts/run-tests $(BUILD)
 
+# Debian package of the Release build: $(BUILD)/sortivo_1.0.0_amd64.deb.
+package: host
+	cmake --build $(BUILD) --target package
+
+# Vite dev server with hot reload plus the development build of the host
+# (build-dev/sortivo-dev) whose window shows it.
+dev: deps
+	scripts/dev
+
 lint: deps
 	scripts/check-format
 

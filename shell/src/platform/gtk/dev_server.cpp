@@ -6,7 +6,7 @@ namespace sortivo::platform::gtk {
 
 std::optional<std::string> check_dev_server(std::string_view url) {
   const std::string address(url);
-  const std::string hint = "; start it with `make dev` (or `npm run dev` in web/)";
+  const std::string start = "start it with `make dev` (or `npm run dev` in web/)";
   SoupMessage* message = soup_message_new("GET", address.c_str());
   if (message == nullptr) return "the development server address " + address + " is not a URL";
 
@@ -16,8 +16,8 @@ std::optional<std::string> check_dev_server(std::string_view url) {
   GBytes* body = soup_session_send_and_read(session, message, nullptr, &error);
   std::optional<std::string> problem;
   if (body == nullptr) {
-    problem =
-        "the development server at " + address + " does not answer (" + error->message + ")" + hint;
+    problem = "the development server at " + address + " does not answer (" + error->message +
+              "); " + start;
     g_error_free(error);
   } else {
     gsize size = 0;
@@ -28,7 +28,7 @@ std::optional<std::string> check_dev_server(std::string_view url) {
     if (status != SOUP_STATUS_OK || page.find("id=\"root\"") == std::string_view::npos ||
         page.find("/@vite/client") == std::string_view::npos) {
       problem = "something other than the front end's development server answers at " + address +
-                " (HTTP status " + std::to_string(status) + ")" + hint;
+                " (HTTP status " + std::to_string(status) + "); stop it, then " + start;
     }
     g_bytes_unref(body);
   }
