@@ -8,6 +8,7 @@ import {
   readScale,
   readStyle,
   setViewport,
+  sleep,
   waitForNumber,
   waitForValue,
   waitUntil,
@@ -154,6 +155,19 @@ describe("Reports press feedback", () => {
   });
 
   const actions = () => s.driver.actions({ async: true });
+  // A spring at rest sits exactly on its target. Wait for that, and for it
+  // to hold a moment: the animation library estimates a new spring's start
+  // velocity from the last ~30 ms of updates, so acting right on the final
+  // snap would hand the next spring a velocity the user could never give it.
+  const settle = async (q: string, v: number) => {
+    for (let i = 0; i < 20; i++) {
+      await waitForNumber(s.driver, readScale(q), v, 1e-6, 3000);
+      await sleep(50);
+      if (Math.abs((await read<number>(s.driver, readScale(q))) - v) <= 1e-6)
+        return;
+    }
+    throw new Error(`${q} never came to rest at ${v}`);
+  };
   const find = (q: string) => s.driver.findElement(By.css(q));
   const awayFromCards = async () => {
     await actions()
@@ -189,13 +203,13 @@ describe("Reports press feedback", () => {
     await actions()
       .move({ origin: await find(`${GS} h2`) })
       .perform();
-    await waitForNumber(s.driver, readScale(GS), 1.01);
+    await settle(GS, 1.01);
     expect(await read(s.driver, readScale(GS_BUTTON))).toBe(1);
 
     await actions()
       .move({ origin: await find(GS_BUTTON) })
       .perform();
-    await waitForNumber(s.driver, readScale(GS_BUTTON), 1.02);
+    await settle(GS_BUTTON, 1.02);
     expect(await read(s.driver, readScale(GS))).toBeCloseTo(1.01, 3);
     // The two scales compose: the button is drawn 1.01 x 1.02 its size.
     const drawn = await read<number>(
@@ -206,32 +220,32 @@ describe("Reports press feedback", () => {
     expect(drawn).toBeCloseTo(1.01 * 1.02, 3);
 
     await awayFromCards();
-    await waitForNumber(s.driver, readScale(GS), 1);
-    await waitForNumber(s.driver, readScale(GS_BUTTON), 1);
+    await settle(GS, 1);
+    await settle(GS_BUTTON, 1);
   });
 
   it("shrinks a pressed export button to 0.98 while the card stays at 1.01", async () => {
     await actions()
       .move({ origin: await find(GS_BUTTON) })
       .perform();
-    await waitForNumber(s.driver, readScale(GS_BUTTON), 1.02);
+    await settle(GS_BUTTON, 1.02);
     const stop = await record([GS, GS_BUTTON]);
     await actions().press().perform();
-    await waitForNumber(s.driver, readScale(GS_BUTTON), 0.98);
+    await settle(GS_BUTTON, 0.98);
     await actions().release().perform();
-    await waitForNumber(s.driver, readScale(GS_BUTTON), 1.02);
+    await settle(GS_BUTTON, 1.02);
     const frames = await stop();
     expect(Math.min(...frames.map((f) => f[1]))).toBeCloseTo(0.98, 2);
     for (const [card] of frames) expect(card).toBeCloseTo(1.01, 3);
     await awayFromCards();
-    await waitForNumber(s.driver, readScale(GS), 1);
+    await settle(GS, 1);
   });
 
   it("does not shrink a pressed card", async () => {
     await actions()
       .move({ origin: await find(`${GS} h2`) })
       .perform();
-    await waitForNumber(s.driver, readScale(GS), 1.01);
+    await settle(GS, 1.01);
     const stop = await record([GS]);
     await actions().press().perform();
     await new Promise((r) => setTimeout(r, 200)); // a press scale would settle in ~0.1 s
@@ -240,7 +254,7 @@ describe("Reports press feedback", () => {
     expect(frames.length).toBeGreaterThan(2);
     for (const [card] of frames) expect(card).toBeCloseTo(1.01, 3);
     await awayFromCards();
-    await waitForNumber(s.driver, readScale(GS), 1);
+    await settle(GS, 1);
   });
 
   it("turns a quick export tile to the border colour at once and grows it to 1.02", async () => {
@@ -251,7 +265,7 @@ describe("Reports press feedback", () => {
     expect(await read(s.driver, readStyle(tile, "background-color"))).toBe(
       "rgb(39, 39, 42)",
     );
-    await waitForNumber(s.driver, readScale(tile), 1.02);
+    await settle(tile, 1.02);
     await awayFromCards();
     await waitForValue(
       s.driver,
