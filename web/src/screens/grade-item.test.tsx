@@ -4,6 +4,9 @@ import { describe, expect, it, vi } from "vitest";
 import { AppRoutes } from "../app/routes";
 import { MotionProvider } from "../ui";
 
+// Whole-app renders in jsdom; the suite runs files in parallel on busy machines.
+vi.setConfig({ testTimeout: 20_000 });
+
 function renderAt(path: string) {
   return render(
     <MotionProvider>

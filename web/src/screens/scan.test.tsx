@@ -6,6 +6,9 @@ import { AppRoutes } from "../app/routes";
 import { loadPage } from "../grading/navigate";
 import { MotionProvider } from "../ui";
 
+// Whole-app renders in jsdom; the suite runs files in parallel on busy machines.
+vi.setConfig({ testTimeout: 20_000 });
+
 vi.mock("../grading/navigate", () => ({ loadPage: vi.fn() }));
 const navigated = vi.mocked(loadPage);
 
@@ -150,5 +153,5 @@ describe("submit", () => {
       expect(navigated).toHaveBeenLastCalledWith(`/grade?bxid=${bxid}`);
     }
     expect(navigated).toHaveBeenCalledTimes(3);
-  }, 15_000);
+  });
 });
