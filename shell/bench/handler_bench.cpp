@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 #include <brotli/decode.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -67,6 +68,8 @@ void floor_decode(benchmark::State& state, const StoredAsset* e) {
 // matter less).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
