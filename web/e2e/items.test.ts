@@ -10,6 +10,7 @@ import {
   waitForValue,
   waitUntil,
 } from "./support/page";
+import { expectPaint, fadeLags, paint } from "./support/probes";
 
 let s: Session;
 
@@ -116,24 +117,6 @@ const btn = (text: string) =>
 const q = (selector: string) =>
   `document.querySelector(${JSON.stringify(selector)})`;
 
-/**
- * Body returning a colour of the element `expr` finds as the engine paints
- * it, [r, g, b, a] in 0-255, whatever notation getComputedStyle uses.
- */
-const paint = (expr: string, prop: string) => `
-  const e = ${expr};
-  if (!e) throw new Error("no element for paint()");
-  const c = document.createElement("canvas");
-  c.width = c.height = 1;
-  const x = c.getContext("2d");
-  x.fillStyle = getComputedStyle(e).getPropertyValue(${JSON.stringify(prop)});
-  x.fillRect(0, 0, 1, 1);
-  return [...x.getImageData(0, 0, 1, 1).data];`;
-
-function expectPaint(got: number[], want: number[], tol = 6) {
-  got.forEach((v, i) => expect(Math.abs(v - want[i])).toBeLessThanOrEqual(tol));
-}
-
 const BLUE = [0x43, 0x96, 0xfd];
 const YELLOW = [0xf1, 0xc4, 0x0f];
 
@@ -190,17 +173,6 @@ describe("Items look", () => {
 });
 
 describe("Row enter animation", () => {
-  /** Per row: ms from the change until its opacity first rises, or null if it never dipped. */
-  const startTimes = (samples: { t: number; v: Record<string, number> }[]) => {
-    const out: Record<string, number | null> = {};
-    for (const id of ALL) {
-      const first = samples.find(
-        (x) => x.v[id] !== undefined && x.v[id] > 0.02 && x.v[id] < 1,
-      );
-      out[id] = first ? first.t : null;
-    }
-    return out;
-  };
   const OPACITIES = `const out = {};
     for (const r of document.querySelectorAll('tbody tr'))
       out[r.dataset.bxid] = parseFloat(getComputedStyle(r).opacity);
@@ -225,15 +197,18 @@ describe("Row enter animation", () => {
     // New rows start hidden and rise in order, 50 ms apart (positions 1-6).
     const added = ids(146, 145, 144, 143, 142, 141);
     expect(samples[1].v[added[0]]).toBeLessThan(0.5);
-    const t = startTimes(samples);
-    const starts = added.map((id) => t[id]);
-    expect(starts.every((x) => x !== null)).toBe(true);
-    for (let i = 1; i < starts.length; i++) {
-      const gap = starts[i]! - starts[0]!;
-      expect(Math.abs(gap - 50 * i)).toBeLessThanOrEqual(40);
+    // Each fades in 0.05 s (animation time) after the row above it.
+    const frames = samples
+      .filter((x) => added.every((id) => id in x.v))
+      .map((x) => added.map((id) => x.v[id]));
+    for (const lags of fadeLags(frames)) {
+      expect(lags).not.toBeNull();
+      for (const lag of lags!) expect(lag).toBeCloseTo(0.05, 1.5);
     }
+    const first = samples.find((x) => x.v[added[0]] > 0.02);
     // Their shared base delay is one step (position 1), not zero.
-    expect(starts[0]!).toBeGreaterThanOrEqual(45);
+    // The animation clock never runs ahead of the wall clock.
+    expect(first!.t).toBeGreaterThanOrEqual(45);
     await settled();
   });
 
@@ -255,7 +230,7 @@ describe("Leaving and returning", () => {
     await s.driver.findElement(By.css(FIELD)).sendKeys("o");
     await s.driver.findElement(button("B")).click();
     await waitForValue(s.driver, COUNT, "Showing 1 of 8 items");
-    await s.driver.findElement(By.css('a[href="/"]')).click();
+    await read(s.driver, `document.querySelector('a[href="/"]').click()`);
     await waitUntil(s.driver, "return !document.querySelector('tbody')", 3000);
     const samples = await sampleFrames<Record<string, number>>(
       s.driver,
