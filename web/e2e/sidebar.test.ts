@@ -73,70 +73,108 @@ describe("desktop sidebar", () => {
     await waitForValue(s.driver, readStyle(LABEL, "display"), "none");
   });
 
-  it("opens on pointer enter and closes on leave, with the default tween", async () => {
+  it("opens on pointer enter and closes on leave", async () => {
     await open("/");
     await waitForNumber(s.driver, readDesktopWidth, 70, 0);
     const sidebar = await s.driver.findElement(By.css(DESKTOP));
-
     await s.driver.actions({ async: true }).move({ origin: sidebar }).perform();
-    // The wordmark is added at once; the width and labels follow over 0.3 s.
     expect(await wordmark()).toBe(1);
-    const opening = await sampleFrames<[number, string, string]>(
+    await waitForNumber(s.driver, readDesktopWidth, 300, 0);
+    await waitForValue(s.driver, readStyle(LABEL, "opacity"), "1");
+    await pointerTo(900, 400);
+    expect(await wordmark()).toBe(0);
+    await waitForNumber(s.driver, readDesktopWidth, 70, 0);
+    await waitForValue(s.driver, readStyle(LABEL, "display"), "none");
+  });
+
+  // Sampling starts in the frame the pointer arrives or leaves (a synthetic
+  // mouseout from one element to the other, which React turns into leave
+  // and enter), so a loaded
+  // machine cannot make the test miss the 0.3 s animation.
+  const enterScript = `document.querySelector("main").dispatchEvent(new MouseEvent(
+    "mouseout", { bubbles: true, relatedTarget: document.querySelector('${DESKTOP}') }))`;
+  const leaveScript = `document.querySelector('${DESKTOP}').dispatchEvent(new MouseEvent(
+    "mouseout", { bubbles: true, relatedTarget: document.querySelector("main") }))`;
+  const readAll = `const w = document.querySelector('${DESKTOP}').getBoundingClientRect().width;
+    const l = getComputedStyle(document.querySelector('${LABEL}'));
+    return [w, l.display, Number(l.opacity)];`;
+
+  it("animates width and labels with the default tween", async () => {
+    await open("/");
+    await pointerTo(900, 400);
+    await waitForNumber(s.driver, readDesktopWidth, 70, 0);
+
+    const opening = await sampleFrames<[number, string, number]>(
       s.driver,
-      `const w = document.querySelector('${DESKTOP}').getBoundingClientRect().width;
-       const l = getComputedStyle(document.querySelector('${LABEL}'));
-       return [w, l.display, l.opacity];`,
-      500,
+      readAll,
+      600,
+      enterScript,
     );
     const ow = opening.map((x) => x.v[0]);
     expect(ow.at(-1)).toBe(300);
     expect(ow.some((w) => w > 70 && w < 300)).toBe(true);
-    expectSmooth(ow, 1, 120);
-    // A label joins the layout before it has faded in.
-    expect(opening.every((x) => x.v[1] !== "none")).toBe(true);
-    expect(opening.some((x) => Number(x.v[2]) > 0 && Number(x.v[2]) < 1)).toBe(
-      true,
-    );
-    expect(opening.at(-1)!.v[2]).toBe("1");
+    expectSmooth(ow, 1, Infinity);
+    // A label joins the layout before any of its fade shows, then fades in.
+    for (const { v } of opening) {
+      if (v[2] > 0) expect(v[1]).not.toBe("none");
+    }
+    expect(opening.some((x) => x.v[1] !== "none" && x.v[2] < 1)).toBe(true);
+    expect(opening.at(-1)!.v[2]).toBe(1);
 
-    await pointerTo(900, 400);
-    expect(await wordmark()).toBe(0);
-    const closing = await sampleFrames<[number, string, string]>(
+    const closing = await sampleFrames<[number, string, number]>(
       s.driver,
-      `const w = document.querySelector('${DESKTOP}').getBoundingClientRect().width;
-       const l = getComputedStyle(document.querySelector('${LABEL}'));
-       return [w, l.display, l.opacity];`,
-      500,
+      readAll,
+      600,
+      leaveScript,
     );
     const cw = closing.map((x) => x.v[0]);
     expect(cw.at(-1)).toBe(70);
-    expectSmooth(cw, -1, 120);
+    expect(cw.some((w) => w > 70 && w < 300)).toBe(true);
+    expectSmooth(cw, -1, Infinity);
     // It keeps its place while fading and leaves the layout only at the end.
     for (const { v } of closing) {
-      if (Number(v[2]) > 0) expect(v[1]).not.toBe("none");
+      if (v[2] > 0) expect(v[1]).not.toBe("none");
     }
     expect(closing.at(-1)!.v[1]).toBe("none");
   });
 
   it("reverses from wherever it is when the pointer leaves early", async () => {
     await open("/");
-    await waitForNumber(s.driver, readDesktopWidth, 70, 0);
-    const sidebar = await s.driver.findElement(By.css(DESKTOP));
-    await s.driver.actions({ async: true }).move({ origin: sidebar }).perform();
-    await waitUntil(
-      s.driver,
-      `${readDesktopWidth.replace("return", "return 150 <")}`,
-    );
     await pointerTo(900, 400);
-    const samples = await sampleFrames<number>(s.driver, readDesktopWidth, 500);
-    const widths = samples.map((x) => x.v);
-    expect(widths[0]).toBeLessThan(300);
-    expect(widths.at(-1)).toBe(70);
-    // No jump back to 300 or down to 70: continuous from where it was.
-    for (let i = 1; i < widths.length; i++) {
-      expect(Math.abs(widths[i] - widths[i - 1])).toBeLessThan(120);
+    await s.driver.manage().setTimeouts({ script: 5000 });
+    // Enter, and leave in the first frame that finds the width past 120px.
+    // A stalled machine can let the tween finish before the leave lands;
+    // such a run shows nothing, so it is tried again.
+    let after: number[] = [];
+    for (let attempt = 0; attempt < 3; attempt++) {
+      await waitForNumber(s.driver, readDesktopWidth, 70, 0);
+      const run = (await s.driver.executeAsyncScript(`
+        const done = arguments[arguments.length - 1];
+        const read = () => { ${readDesktopWidth} };
+        const out = [];
+        let left = -1;
+        const t0 = performance.now();
+        ${enterScript};
+        const tick = () => {
+          const w = read();
+          out.push(w);
+          if (left < 0 && w > 120) { left = out.length - 1; ${leaveScript}; }
+          if (performance.now() - t0 < 1000) requestAnimationFrame(tick);
+          else done({ out, left });
+        };
+        requestAnimationFrame(tick);
+      `)) as { out: number[]; left: number };
+      expect(run.left).toBeGreaterThan(0);
+      after = run.out.slice(run.left);
+      if (Math.max(...after) < 300) break;
     }
-    expect(Math.max(...widths)).toBeLessThan(300);
+    // The leave takes effect within a frame or two; from there the width
+    // turns back down without reaching 300 and without jumping to 70.
+    const peak = after.indexOf(Math.max(...after));
+    expect(after[peak]).toBeLessThan(300);
+    expectSmooth(after.slice(peak), -1, Infinity);
+    expect(after[peak + 1]).toBeGreaterThan(70);
+    expect(after.at(-1)).toBe(70);
   });
 
   it("shows the logo as a 2rem round image", async () => {

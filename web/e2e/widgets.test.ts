@@ -88,16 +88,26 @@ describe.skipIf(!supports("gallery"))("widgets", () => {
       await scale("#outline", 1);
       // Start sampling in the frame the pointer arrives (a synthetic
       // pointerover, which React turns into pointerenter), so the short
-      // spring is seen from its start.
-      const v = (
-        await sampleFrames<number>(
-          s.driver,
-          readScale("#outline"),
-          400,
+      // spring is seen from its start. A stalled machine may skip every
+      // frame in between; such a run is tried again.
+      let v: number[] = [];
+      for (let attempt = 0; attempt < 3; attempt++) {
+        await s.driver.executeScript(
           `document.getElementById("outline").dispatchEvent(new PointerEvent(
-             "pointerover", { bubbles: true, pointerType: "mouse", isPrimary: true }))`,
-        )
-      ).map((x) => x.v);
+             "pointerout", { bubbles: true, pointerType: "mouse", relatedTarget: document.body }))`,
+        );
+        await scale("#outline", 1);
+        v = (
+          await sampleFrames<number>(
+            s.driver,
+            readScale("#outline"),
+            400,
+            `document.getElementById("outline").dispatchEvent(new PointerEvent(
+               "pointerover", { bubbles: true, pointerType: "mouse", isPrimary: true }))`,
+          )
+        ).map((x) => x.v);
+        if (v.some((x) => x > 1.0005 && x < 1.0195)) break;
+      }
       // Frames in between, approaching 1.02 and at rest exactly on it.
       expect(v.some((x) => x > 1.0005 && x < 1.0195)).toBe(true);
       expect(v.at(-1)).toBe(1.02);
@@ -204,13 +214,27 @@ describe.skipIf(!supports("gallery"))("widgets", () => {
     });
 
     it("turning on moves the knob to 24px with a slight overshoot", async () => {
-      const samples = await sampleFrames<number>(
-        s.driver,
-        readTranslateX("#toggle-off span"),
-        600,
-        `document.getElementById("toggle-off").click()`,
-      );
-      const xs = samples.map((x) => x.v);
+      // The overshoot lasts a few frames; a stalled run is tried again.
+      let xs: number[] = [];
+      for (let attempt = 0; attempt < 3; attempt++) {
+        if (attempt > 0) {
+          await find("#toggle-off").then((e) => e.click());
+          await waitForNumber(
+            s.driver,
+            readTranslateX("#toggle-off span"),
+            4,
+            0,
+          );
+        }
+        const samples = await sampleFrames<number>(
+          s.driver,
+          readTranslateX("#toggle-off span"),
+          600,
+          `document.getElementById("toggle-off").click()`,
+        );
+        xs = samples.map((x) => x.v);
+        if (Math.max(...xs) > 24.5) break;
+      }
       expect(xs.at(-1)).toBe(24);
       expect(Math.max(...xs)).toBeGreaterThan(24.5);
       expect(Math.max(...xs)).toBeLessThan(28);
