@@ -1,5 +1,5 @@
 import { defineConfig, mergeConfig } from "vitest/config";
-import viteConfig from "./vite.config";
+import viteConfig from "./vite.config.ts";
 
 // Unit tests only; the browser suite in e2e/ has its own runner. The app's
 // own build settings (defines, plugins) apply here too.
