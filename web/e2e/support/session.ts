@@ -13,7 +13,14 @@
  *   SORTIVO_E2E_CONSOLE_FILE    file the binary writes console lines to
  */
 import { spawn, type ChildProcess } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
+import {
+  closeSync,
+  mkdtempSync,
+  openSync,
+  readFileSync,
+  rmSync,
+  statSync,
+} from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -153,11 +160,15 @@ async function startWebKit(): Promise<Session> {
   const consoleFile = process.env.SORTIVO_E2E_CONSOLE_FILE;
 
   const port = await freePort();
+  // The binary inherits the driver's output streams and writes the page's
+  // console lines there ("CONSOLE LOG text").
+  const sink = consoleFile ? openSync(consoleFile, "a") : "ignore";
   const server: ChildProcess = spawn(
     "/usr/bin/WebKitWebDriver",
     [`--port=${port}`],
-    { stdio: "ignore" },
+    { stdio: ["ignore", sink, sink] },
   );
+  if (typeof sink === "number") closeSync(sink);
   const serverUrl = `http://127.0.0.1:${port}`;
   await waitForDriver(serverUrl);
 
@@ -194,8 +205,9 @@ async function startWebKit(): Promise<Session> {
       return fresh
         .slice(0, end)
         .split("\n")
-        .filter((l) => l !== "")
-        .map((text) => ({ level: "", text }));
+        .map((line) => CONSOLE_LINE.exec(line))
+        .filter((m) => m !== null)
+        .map((m) => ({ level: m[1], text: m[2] }));
     },
     async quit() {
       try {
@@ -206,6 +218,9 @@ async function startWebKit(): Promise<Session> {
     },
   };
 }
+
+/** How WebKitGTK prints a console message: "CONSOLE LOG text". */
+const CONSOLE_LINE = /^CONSOLE (\w+) (.*)$/;
 
 function fileSize(path: string): number {
   try {
