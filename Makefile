@@ -33,6 +33,15 @@ package: host
 dev: deps
 	scripts/dev
 
+# Benchmarks beside their floors (handler, scan to ready, start-up and
+# memory, bundle bytes), printed as tables; windows run on a virtual display.
+bench: web
+	scripts/bench
+
+# The fuzz targets for five minutes each.
+fuzz: deps
+	scripts/fuzz 300
+
 lint: deps
 	scripts/check-format
 
