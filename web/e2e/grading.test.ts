@@ -58,6 +58,21 @@ async function scanKeys(text: string) {
 }
 
 /** Waits for the Grade Item screen after a submit; returns the address. */
+/**
+ * Every page load collapses the desktop sidebar from 300px to 70px, moving
+ * the screen's buttons; a driver that clicks by position (WebKit's) must wait
+ * until they stand still.
+ */
+const waitForSettledFrame = () =>
+  waitUntil(
+    s.driver,
+    `const bar = document.querySelector('[data-sidebar="desktop"]');
+     const width = bar ? bar.getBoundingClientRect().width : 0;
+     return width === 0 || width === 70;`,
+    5000,
+    "the sidebar's collapse",
+  );
+
 async function landOnGrade(): Promise<string> {
   await waitUntil(
     s.driver,
@@ -65,6 +80,7 @@ async function landOnGrade(): Promise<string> {
     5000,
     "the Grade Item screen",
   );
+  await waitForSettledFrame();
   return read<string>(s.driver, "return location.pathname + location.search");
 }
 

@@ -193,6 +193,14 @@ describe.skipIf(ENGINE !== "webkit")("the host", () => {
       10000,
       "grade screen with the scanned BXID",
     );
+    // The page load collapses the sidebar, moving the buttons: WebKit's
+    // driver clicks by position, so wait until they stand still.
+    await waitUntil(
+      s.driver,
+      `return document.querySelector('[data-sidebar="desktop"]').getBoundingClientRect().width === 70`,
+      5000,
+      "the sidebar's collapse",
+    );
     const button = (text: string) =>
       s.driver.findElement(By.xpath(`//button[normalize-space()="${text}"]`));
     await button("Lookup").click();
@@ -206,13 +214,15 @@ describe.skipIf(ENGINE !== "webkit")("the host", () => {
     await s.driver.findElement(By.css('[data-grade="B+"]')).click();
     await button("Save Grade").click();
 
-    let output = "";
-    for (let i = 0; i < 50 && !output.includes("CONSOLE LOG"); i++) {
-      output += (await s.consoleLines()).map((l) => l.text + "\n").join("");
+    let logged: string[] = [];
+    for (let i = 0; i < 50 && logged.length === 0; i++) {
+      logged = (await s.consoleLines())
+        .filter((l) => l.level === "LOG")
+        .map((l) => l.text);
       await new Promise((r) => setTimeout(r, 100));
     }
     // The binary prints an object argument as "[object Object]".
-    expect(output).toMatch(/CONSOLE LOG .*\[object Object\]/);
+    expect(logged).toEqual(["[object Object]"]);
     expect(
       await s.driver.executeScript(
         `return document.querySelector('[data-testid="item-card"]')`,

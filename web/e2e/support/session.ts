@@ -219,8 +219,8 @@ async function startWebKit(): Promise<Session> {
   };
 }
 
-/** How WebKitGTK prints a console message: "CONSOLE LOG text". */
-const CONSOLE_LINE = /^CONSOLE (\w+) (.*)$/;
+/** How WebKitGTK prints a console message: "source:line:col: CONSOLE LOG text". */
+const CONSOLE_LINE = /(?:^|: )CONSOLE (\w+) (.*)$/;
 
 function fileSize(path: string): number {
   try {
