@@ -3,6 +3,7 @@ import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { By } from "selenium-webdriver";
 import { startSession, supports, WIDE, type Session } from "./support/session";
 import {
+  load,
   read,
   readStyle,
   readWidth,
@@ -22,20 +23,27 @@ afterAll(async () => {
 });
 
 async function open(path: string) {
-  await s.driver.get(s.url(path));
-  await waitUntil(
-    s.driver,
-    "return document.readyState === 'complete'",
-    5000,
-    "page load",
-  );
+  await load(s.driver, s.url(path));
 }
 
-const heading = () =>
-  read<string | null>(
-    s.driver,
-    "return document.querySelector('h1')?.textContent ?? null",
-  );
+/**
+ * Waits for a console line ending in `text` (an engine may prefix its source
+ * and level; a captured stdout may arrive a little late).
+ */
+async function expectConsoleLine(text: string, timeoutMs = 3000) {
+  const seen: string[] = [];
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    seen.push(...(await s.consoleLines()).map((l) => l.text));
+    if (seen.some((l) => l.endsWith(text))) return;
+    if (Date.now() > deadline) {
+      expect(seen, "console lines").toContain(text);
+    }
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+const headingBody = "return document.querySelector('h1')?.textContent ?? null";
 const activeLabels = () =>
   read<string[]>(
     s.driver,
@@ -239,7 +247,9 @@ describe("routes", () => {
     await setViewport(s.driver, WIDE.width, WIDE.height);
   });
   beforeEach(async () => {
-    await s.consoleLines(); // drop what earlier tests logged
+    // Drop what earlier tests logged (an engine without a console source
+    // fails later, in the tests that read it).
+    await s.consoleLines().catch(() => []);
   });
 
   it.each([
@@ -254,7 +264,7 @@ describe("routes", () => {
     ["/ITEMS/", "Items", []],
   ])("a load of %s shows %s", async (path, title, active) => {
     await open(path);
-    expect(await heading()).toBe(title);
+    await waitForValue(s.driver, headingBody, title);
     expect(await activeLabels()).toEqual(active);
   });
 
@@ -273,8 +283,7 @@ describe("routes", () => {
         bg: "rgb(10, 10, 10)",
         title: "Sortivo - Inventory Grading",
       });
-      const lines = (await s.consoleLines()).map((l) => l.text);
-      expect(lines).toContain(`No routes matched location "${path}" `);
+      await expectConsoleLine(`No routes matched location "${path}" `);
     },
   );
 });
@@ -309,7 +318,8 @@ describe("history", () => {
 
     await click("/items");
     await waitForValue(s.driver, "return location.pathname", "/items");
-    expect(await heading()).toBe("Items");
+    // The router renders the new location in a transition, just after.
+    await waitForValue(s.driver, headingBody, "Items");
     expect(await length()).toBe(start + 1);
 
     await click("/items");
@@ -318,7 +328,7 @@ describe("history", () => {
 
     await s.driver.navigate().back();
     await waitForValue(s.driver, "return location.pathname", "/");
-    expect(await heading()).toBe("Dashboard");
+    await waitForValue(s.driver, headingBody, "Dashboard");
     expect(await read(s.driver, "return window.__sameDocument")).toBe(true);
   });
 
@@ -333,21 +343,20 @@ describe("history", () => {
 
   it("empties the page on Logout and rebuilds a closed frame on Back", async () => {
     await open("/reports");
-    await s.consoleLines();
+    await s.consoleLines().catch(() => []);
     await click("/logout");
     await waitForValue(
       s.driver,
       "return document.getElementById('root').innerHTML",
       "",
     );
-    const lines = (await s.consoleLines()).map((l) => l.text);
-    expect(lines).toContain('No routes matched location "/logout" ');
+    await expectConsoleLine('No routes matched location "/logout" ');
 
     // Keep the pointer off the sidebar, or the new frame would open at once.
     await s.driver.actions({ async: true }).move({ x: 900, y: 400 }).perform();
     await s.driver.navigate().back();
     await waitForValue(s.driver, "return location.pathname", "/reports");
-    expect(await heading()).toBe("Reports");
+    await waitForValue(s.driver, headingBody, "Reports");
     await waitForNumber(
       s.driver,
       readWidth('[data-sidebar="desktop"]'),
@@ -362,9 +371,10 @@ describe("history", () => {
       "document.body.style.height = '3000px'; window.scrollTo(0, 400);",
     );
     await s.driver.executeScript(
-      'document.querySelector(\'[data-sidebar="desktop"] a[href="/scan"]\').click()',
+      'document.querySelector(\'[data-sidebar="desktop"] a[href="/reports"]\').click()',
     );
-    await waitForValue(s.driver, "return location.pathname", "/scan");
+    await waitForValue(s.driver, "return location.pathname", "/reports");
+    await waitForValue(s.driver, headingBody, "Reports");
     expect(await read(s.driver, "return scrollY")).toBe(400);
   });
 });

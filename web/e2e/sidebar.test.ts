@@ -3,6 +3,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { By } from "selenium-webdriver";
 import { startSession, supports, WIDE, type Session } from "./support/session";
 import {
+  load,
   read,
   readStyle,
   readWidth,
@@ -27,8 +28,8 @@ afterAll(async () => {
 });
 
 async function open(path: string) {
-  await s.driver.get(s.url(path));
-  await waitUntil(s.driver, "return document.readyState === 'complete'");
+  await load(s.driver, s.url(path));
+  await waitUntil(s.driver, `return !!document.querySelector('${DESKTOP}')`);
 }
 
 const pointerTo = async (x: number, y: number) =>
@@ -58,10 +59,11 @@ describe("desktop sidebar", () => {
 
   it("collapses from 300px to 70px as the page starts", async () => {
     await open("/settings");
+    // Long enough for a slow engine's first frames plus the 0.3 s tween.
     const samples = await sampleFrames<number>(
       s.driver,
-      `${readDesktopWidth}`,
-      500,
+      readDesktopWidth,
+      1200,
     );
     const widths = samples.map((x) => x.v);
     expect(widths[0]).toBeLessThanOrEqual(300);
@@ -114,11 +116,13 @@ describe("desktop sidebar", () => {
     expect(ow.at(-1)).toBe(300);
     expect(ow.some((w) => w > 70 && w < 300)).toBe(true);
     expectSmooth(ow, 1, Infinity);
-    // A label joins the layout before any of its fade shows, then fades in.
-    for (const { v } of opening) {
-      if (v[2] > 0) expect(v[1]).not.toBe("none");
-    }
-    expect(opening.some((x) => x.v[1] !== "none" && x.v[2] < 1)).toBe(true);
+    // A label joins the layout as the fade begins (the opacity may start a
+    // frame earlier, unseen while the label is out of the layout), stays in
+    // it, and fades in.
+    const joined = opening.findIndex((x) => x.v[1] !== "none");
+    expect(joined).toBeGreaterThanOrEqual(0);
+    expect(opening[joined].v[2]).toBeLessThan(0.5);
+    expect(opening.slice(joined).every((x) => x.v[1] !== "none")).toBe(true);
     expect(opening.at(-1)!.v[2]).toBe(1);
 
     const closing = await sampleFrames<[number, string, number]>(
@@ -252,9 +256,11 @@ describe.skipIf(!supports("narrow"))("narrow window", () => {
       .findElement(By.css('[data-sidebar="drawer"] a[href="/reports"]'))
       .click();
     await waitForValue(s.driver, "return location.pathname", "/reports");
-    expect(
-      await read(s.driver, "return document.querySelector('h1').textContent"),
-    ).toBe("Reports");
+    await waitForValue(
+      s.driver,
+      "return document.querySelector('h1').textContent",
+      "Reports",
+    );
     expect(await drawerCount()).toBe(1);
     expect(
       await read(

@@ -169,3 +169,21 @@ export function alphaOf(color: string): number {
 }
 
 export const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
+
+/**
+ * Loads a URL and waits until the page has loaded and the app has had two
+ * frames to render (React mounts after the load in some engines).
+ */
+export async function load(driver: WebDriver, url: string): Promise<void> {
+  await driver.get(url);
+  await waitUntil(
+    driver,
+    "return document.readyState === 'complete'",
+    5000,
+    "page load",
+  );
+  await driver.executeAsyncScript(`
+    const done = arguments[arguments.length - 1];
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 0)));
+  `);
+}
