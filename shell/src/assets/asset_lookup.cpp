@@ -33,10 +33,9 @@ LookupResult lookup(const AssetTable& table, std::string_view path) {
   const auto take = [&](std::string_view candidate) {
     const StoredAsset* entry = table.find(candidate);
     if (entry == nullptr) return false;
-    auto bytes = brotli_expand(entry->brotli, entry->expanded_size);
+    auto bytes = brotli_expand(entry->brotli);
     if (!bytes) return false;
     result.found = true;
-    result.entry = entry;
     result.key = entry->key;
     result.bytes = std::move(*bytes);
     return true;

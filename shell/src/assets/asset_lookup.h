@@ -18,9 +18,8 @@ std::string request_name(std::string_view path);
 struct LookupResult {
   bool found = false;
   std::string request_name;
-  const StoredAsset* entry = nullptr;  // the matched entry of the table
-  std::string_view key;                // the matched key; points into the table
-  std::string bytes;                   // expanded content
+  std::string_view key;  // the matched key; points into the table
+  std::string bytes;     // expanded content
 };
 
 // Tries name, name + ".html", name + "/index.html" and "/index.html"; a

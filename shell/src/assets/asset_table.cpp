@@ -17,7 +17,7 @@ const StoredAsset* AssetTable::find(std::string_view key) const {
 std::optional<std::string> AssetTable::get(std::string_view key) const {
   const StoredAsset* entry = find(key);
   if (entry == nullptr) return std::nullopt;
-  return brotli_expand(entry->brotli, entry->expanded_size);
+  return brotli_expand(entry->brotli);
 }
 
 std::vector<CspHash> AssetTable::csp_hashes(std::string_view key) const {

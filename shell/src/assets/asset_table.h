@@ -21,7 +21,7 @@ struct CspHash {
 struct StoredAsset {
   std::string_view key;
   std::span<const std::uint8_t> brotli;
-  std::size_t expanded_size;  // recorded by the generator; sizes the expansion
+  std::size_t expanded_size;  // informational, recorded by the generator
   std::span<const CspHash> hashes;
 };
 
