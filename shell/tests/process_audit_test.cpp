@@ -26,47 +26,12 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-std::string trim(std::string s) {
-  while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
-  return s;
-}
-
-std::string wait_for_window() {
-  const auto deadline = std::chrono::steady_clock::now() + 90s;
-  while (std::chrono::steady_clock::now() < deadline) {
-    const std::string id = trim(capture(
-        "xdotool search --onlyvisible --name '^Sortivo [|] Wexworks$' 2>/dev/null | head -n1"));
-    if (!id.empty()) return id;
-    std::this_thread::sleep_for(100ms);
-  }
-  return "";
-}
-
-// Waits until the page has painted the brand yellow, so the page's requests
-// have all been answered before the window closes.
-bool wait_for_page(const std::string& id) {
-  const auto deadline = std::chrono::steady_clock::now() + 90s;
-  while (std::chrono::steady_clock::now() < deadline) {
-    const std::string rgb = capture("import -silent -window " + id + " -depth 8 rgb:- 2>/dev/null");
-    int yellow = 0;
-    for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) {
-      const auto r = static_cast<unsigned char>(rgb[i]);
-      const auto g = static_cast<unsigned char>(rgb[i + 1]);
-      const auto b = static_cast<unsigned char>(rgb[i + 2]);
-      if (std::abs(r - 0xf1) < 12 && std::abs(g - 0xc4) < 12 && std::abs(b - 0x0f) < 20) ++yellow;
-    }
-    if (yellow >= 50) return true;
-    std::this_thread::sleep_for(100ms);
-  }
-  return false;
-}
-
 // Starts argv, waits for the window and the page, closes the window and
 // returns the exit status.
 std::optional<int> start_and_close(const Process& app) {
-  const std::string id = wait_for_window();
-  if (id.empty() || !wait_for_page(id)) return std::nullopt;
-  std::system(("wmctrl -i -c " + id).c_str());
+  const std::string id = wait_for_window(90s);
+  if (id.empty() || !wait_for_page(id, 90s)) return std::nullopt;
+  close_window(id);
   return const_cast<Process&>(app).wait_for(60s);
 }
 

@@ -89,6 +89,11 @@ std::optional<int> Process::wait_for(std::chrono::milliseconds timeout) {
 std::string Process::stdout_text() const { return read_all(out_path_); }
 std::string Process::stderr_text() const { return read_all(err_path_); }
 
+std::string trim_line(std::string s) {
+  while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
+  return s;
+}
+
 std::string capture(const std::string& command) {
   std::string out;
   FILE* pipe = popen(command.c_str(), "r");
@@ -98,6 +103,45 @@ std::string capture(const std::string& command) {
   while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
   pclose(pipe);
   return out;
+}
+
+std::string wait_for_window(std::chrono::milliseconds timeout, int pid) {
+  const std::string owner = pid > 0 ? " --pid " + std::to_string(pid) : "";
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const std::string id = trim_line(capture("xdotool search --onlyvisible" + owner +
+                                             " --name '^Sortivo [|] Wexworks$' 2>/dev/null"
+                                             " | head -n1"));
+    if (!id.empty()) return id;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return "";
+}
+
+int brand_yellow_pixels(const std::string& window_id) {
+  const std::string rgb =
+      capture("import -silent -window " + window_id + " -depth 8 rgb:- 2>/dev/null");
+  int count = 0;
+  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) {
+    const auto r = static_cast<unsigned char>(rgb[i]);
+    const auto g = static_cast<unsigned char>(rgb[i + 1]);
+    const auto b = static_cast<unsigned char>(rgb[i + 2]);
+    if (std::abs(r - 0xf1) < 12 && std::abs(g - 0xc4) < 12 && std::abs(b - 0x0f) < 20) ++count;
+  }
+  return count;
+}
+
+bool wait_for_page(const std::string& window_id, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (brand_yellow_pixels(window_id) >= 50) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
+void close_window(const std::string& window_id) {
+  std::system(("wmctrl -i -c " + window_id).c_str());
 }
 
 }  // namespace sortivo::testing

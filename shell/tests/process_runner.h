@@ -35,4 +35,20 @@ class Process {
 // Runs a command to completion and returns what it printed on standard output.
 std::string capture(const std::string& command);
 
+// s without the line ends and blanks at its end.
+std::string trim_line(std::string s);
+
+// The first visible window with the product's title (of pid, if given), or
+// "" after timeout. Uses xdotool on the current display.
+std::string wait_for_window(std::chrono::milliseconds timeout, int pid = 0);
+
+// Pixels of the brand yellow (#f1c40f) in a screenshot of the window.
+int brand_yellow_pixels(const std::string& window_id);
+
+// Waits until the window shows the page (brand yellow on screen).
+bool wait_for_page(const std::string& window_id, std::chrono::milliseconds timeout);
+
+// Asks the window manager to close the window, as its close button does.
+void close_window(const std::string& window_id);
+
 }  // namespace sortivo::testing

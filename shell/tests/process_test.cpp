@@ -18,22 +18,8 @@ using namespace std::chrono_literals;
 constexpr auto kStartTimeout = 30s;
 constexpr auto kExitTimeout = 15s;
 
-std::string trim(std::string s) {
-  while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
-  return s;
-}
-
-// The visible window of pid with the product's title, or "" on timeout.
 std::string wait_for_window(const Process& app) {
-  const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
-  while (std::chrono::steady_clock::now() < deadline) {
-    const std::string id =
-        trim(capture("xdotool search --onlyvisible --pid " + std::to_string(app.pid()) +
-                     " --name '^Sortivo [|] Wexworks$' 2>/dev/null | head -n1"));
-    if (!id.empty()) return id;
-    std::this_thread::sleep_for(100ms);
-  }
-  return "";
+  return testing::wait_for_window(kStartTimeout, app.pid());
 }
 
 struct Size {
@@ -53,21 +39,6 @@ Size window_size(const std::string& id) {
   return size;
 }
 
-// Pixels of the brand yellow (#f1c40f) in a screenshot of the window.
-int yellow_pixels(const std::string& id) {
-  const std::string rgb = capture("import -silent -window " + id + " -depth 8 rgb:- 2>/dev/null");
-  int count = 0;
-  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) {
-    const auto r = static_cast<unsigned char>(rgb[i]);
-    const auto g = static_cast<unsigned char>(rgb[i + 1]);
-    const auto b = static_cast<unsigned char>(rgb[i + 2]);
-    if (std::abs(r - 0xf1) < 12 && std::abs(g - 0xc4) < 12 && std::abs(b - 0x0f) < 20) ++count;
-  }
-  return count;
-}
-
-void close_window(const std::string& id) { std::system(("wmctrl -i -c " + id).c_str()); }
-
 TEST(Binary, OpensItsWindowAndEndsWith0WhenItIsClosed) {
   Process app({SORTIVO_BINARY});
   const std::string id = wait_for_window(app);
@@ -77,15 +48,10 @@ TEST(Binary, OpensItsWindowAndEndsWith0WhenItIsClosed) {
   EXPECT_EQ(size.height, 800);
 
   // The page rendered from the private scheme: brand yellow on screen.
-  int yellow = 0;
-  for (int i = 0; i < 100 && yellow < 50; ++i) {
-    std::this_thread::sleep_for(200ms);
-    yellow = yellow_pixels(id);
-  }
-  EXPECT_GE(yellow, 50) << "the page never showed the brand colour";
+  EXPECT_TRUE(wait_for_page(id, 20s)) << "the page never showed the brand colour";
 
   // The window's title stays the configured one whatever the page's is.
-  EXPECT_EQ(trim(capture("xdotool getwindowname " + id)), "Sortivo | Wexworks");
+  EXPECT_EQ(trim_line(capture("xdotool getwindowname " + id)), "Sortivo | Wexworks");
 
   close_window(id);
   EXPECT_EQ(app.wait_for(kExitTimeout), 0) << app.stderr_text();
@@ -148,8 +114,8 @@ TEST(Binary, ThreadThatCannotStartEndsWith101WithoutAWindow) {
                         "unavailable\n"),
             std::string::npos)
       << report;
-  EXPECT_EQ(trim(capture("xdotool search --pid " + std::to_string(app.pid()) + " 2>/dev/null")),
-            "");
+  EXPECT_EQ(
+      trim_line(capture("xdotool search --pid " + std::to_string(app.pid()) + " 2>/dev/null")), "");
 }
 
 }  // namespace
