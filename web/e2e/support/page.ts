@@ -35,7 +35,11 @@ export async function setViewport(
   );
 }
 
-/** Polls a script body until it returns a truthy value. */
+/**
+ * Polls a script body until it returns a truthy value. A poll that meets a
+ * page being unloaded (a navigation under way) fails in some engines; it
+ * counts as "not yet".
+ */
 export async function waitUntil(
   driver: WebDriver,
   body: string,
@@ -44,7 +48,12 @@ export async function waitUntil(
 ): Promise<unknown> {
   const deadline = Date.now() + timeoutMs;
   for (;;) {
-    const v = await driver.executeScript(body);
+    let v: unknown;
+    try {
+      v = await driver.executeScript(body);
+    } catch (e) {
+      if (Date.now() > deadline) throw e;
+    }
     if (v) return v;
     if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
     await new Promise((r) => setTimeout(r, 20));
