@@ -5,6 +5,7 @@ import { By, Key } from "selenium-webdriver";
 import { startSession, supports, WIDE, type Session } from "./support/session";
 import {
   alphaOf,
+  clickWhenStill,
   read,
   readStyle,
   sampleFrames,
@@ -88,21 +89,28 @@ const lookupValue = () =>
   read<string>(s.driver, `return document.querySelector("${LOOKUP}").value`);
 
 const clickButton = async (text: string) =>
-  s.driver
-    .findElement(By.xpath(`//button[normalize-space()=${xq(text)}]`))
-    .click();
+  clickWhenStill(
+    s.driver,
+    await s.driver.findElement(
+      By.xpath(`//button[normalize-space()=${xq(text)}]`),
+    ),
+  );
 
 const clickChip = async (criterion: string, option: string) =>
-  s.driver
-    .findElement(
+  clickWhenStill(
+    s.driver,
+    await s.driver.findElement(
       By.xpath(
         `//*[@data-criterion=${xq(criterion)}]//button[normalize-space()=${xq(option)}]`,
       ),
-    )
-    .click();
+    ),
+  );
 
 const clickGrade = async (value: string) =>
-  s.driver.findElement(By.css(`[data-grade="${value}"]`)).click();
+  clickWhenStill(
+    s.driver,
+    await s.driver.findElement(By.css(`[data-grade="${value}"]`)),
+  );
 
 /** An XPath string literal (texts here hold no double quotes). */
 const xq = (t: string) => `"${t}"`;
@@ -378,7 +386,10 @@ describe("Scan & Grade screen", () => {
       s.driver,
       `return document.querySelector('[data-testid="camera-panel"]')`,
     );
-    await s.driver.findElement(By.css('[data-testid="camera-panel"]')).click();
+    await clickWhenStill(
+      s.driver,
+      await s.driver.findElement(By.css('[data-testid="camera-panel"]')),
+    );
     await clickButton("Manual Entry");
     await waitUntil(
       s.driver,

@@ -4,7 +4,7 @@ import { readFileSync } from "node:fs";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { By, Key, until } from "selenium-webdriver";
 import { ENGINE, startSession, type Session } from "./support/session";
-import { waitUntil } from "./support/page";
+import { clickWhenStill, waitUntil } from "./support/page";
 
 const API_ORIGIN = readFileSync(
   new URL("../../shell/src/config/api-origin.txt", import.meta.url),
@@ -201,18 +201,18 @@ describe.skipIf(ENGINE !== "webkit")("the host", () => {
       5000,
       "the sidebar's collapse",
     );
+    const click = async (by: By) =>
+      clickWhenStill(s.driver, await s.driver.findElement(by));
     const button = (text: string) =>
-      s.driver.findElement(By.xpath(`//button[normalize-space()="${text}"]`));
-    await button("Lookup").click();
+      By.xpath(`//button[normalize-space()="${text}"]`);
+    await click(button("Lookup"));
     await s.driver.wait(
       until.elementLocated(By.css('[data-testid="item-bxid"]')),
       5000,
     );
-    await s.driver
-      .findElement(By.css('[data-criterion="screen"] button'))
-      .click();
-    await s.driver.findElement(By.css('[data-grade="B+"]')).click();
-    await button("Save Grade").click();
+    await click(By.css('[data-criterion="screen"] button'));
+    await click(By.css('[data-grade="B+"]'));
+    await click(button("Save Grade"));
 
     let logged: string[] = [];
     for (let i = 0; i < 50 && logged.length === 0; i++) {

@@ -3,7 +3,7 @@
  * Scripts are sent whole through WebDriver (never built with eval or
  * new Function in the page, which the app's policy refuses).
  */
-import type { WebDriver } from "selenium-webdriver";
+import type { WebDriver, WebElement } from "selenium-webdriver";
 
 /** Resize so that the page's viewport (innerWidth x innerHeight) is w x h. */
 export async function setViewport(
@@ -195,4 +195,31 @@ export async function load(driver: WebDriver, url: string): Promise<void> {
     const done = arguments[arguments.length - 1];
     requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 0)));
   `);
+}
+
+/**
+ * Clicks an element once it stands still. WebKit's driver clicks at the
+ * element's position, so an element still moving (the sidebar's collapse after
+ * a load, an enter animation) would be missed; Chromium's would not care.
+ */
+export async function clickWhenStill(
+  driver: WebDriver,
+  element: WebElement,
+): Promise<void> {
+  await driver.executeAsyncScript(
+    `const [el, done] = arguments;
+     let last = "", same = 0;
+     const deadline = performance.now() + 3000;
+     const step = () => {
+       const r = el.getBoundingClientRect();
+       const now = [r.x, r.y, r.width, r.height].join();
+       same = now === last ? same + 1 : 0;
+       last = now;
+       if (same >= 3 || performance.now() > deadline) done();
+       else requestAnimationFrame(step);
+     };
+     requestAnimationFrame(step);`,
+    element,
+  );
+  await element.click();
 }
