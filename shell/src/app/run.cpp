@@ -1,5 +1,7 @@
 #include "app/run.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -11,6 +13,13 @@
 namespace sortivo::app {
 
 void run() {
+  // Every page load (every scan) expands the ~420 KiB script bundle into a
+  // fresh body. Past glibc's default thresholds each body is a new mapping
+  // whose pages fault in again, which costs the request more than the
+  // decoding; keeping freed memory for reuse leaves the decoding (make bench).
+  mallopt(M_MMAP_THRESHOLD, 8 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
+
   platform::Builder builder = platform::default_builder();
   // The page calls no native command.
   builder.command_handler = [](std::string_view) { return false; };
