@@ -310,9 +310,12 @@ describe("Grade Item screen", () => {
     // The card is present from the previous test.
     await clickGrade("B-");
     const sel = '[data-grade="B-"]';
+    // Wait for the 150ms transition to end (colour and ring alike).
     await waitUntil(
       s.driver,
-      `return getComputedStyle(document.querySelector('${sel}')).color === "rgb(0, 0, 0)"`,
+      `const cs = getComputedStyle(document.querySelector('${sel}'));
+       return cs.color === "rgb(0, 0, 0)" &&
+         cs.boxShadow.includes("rgb(241, 196, 15) 0px 0px 0px 4px");`,
     );
     const look = await read<Record<string, string>>(
       s.driver,
