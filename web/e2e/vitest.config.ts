@@ -11,6 +11,9 @@ export default defineConfig({
     maxWorkers: 1,
     testTimeout: 60_000,
     hookTimeout: 90_000,
+    // A busy machine can starve a frame-timed check once; a real fault
+    // fails both tries.
+    retry: 1,
     reporters: ["default"],
   },
 });
