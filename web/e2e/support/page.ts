@@ -36,28 +36,47 @@ export async function setViewport(
 }
 
 /**
- * Polls a script body until it returns a truthy value. A poll that meets a
- * page being unloaded (a navigation under way) fails in some engines; it
- * counts as "not yet".
+ * Reads a script body every 20 ms until `done` accepts the reading, and
+ * returns it; after timeoutMs throws `failure(last reading)`. A poll that
+ * meets a page being unloaded (a navigation under way) fails in some engines;
+ * it counts as "not yet".
  */
-export async function waitUntil(
+async function poll(
+  driver: WebDriver,
+  body: string,
+  done: (v: unknown) => boolean,
+  timeoutMs: number,
+  failure: (last: unknown) => string,
+): Promise<unknown> {
+  const deadline = Date.now() + timeoutMs;
+  let last: unknown;
+  for (;;) {
+    try {
+      last = await driver.executeScript(body);
+    } catch (e) {
+      if (Date.now() > deadline) throw e;
+      last = undefined;
+    }
+    if (done(last)) return last;
+    if (Date.now() > deadline) throw new Error(failure(last));
+    await new Promise((r) => setTimeout(r, 20));
+  }
+}
+
+/** Polls a script body until it returns a truthy value. */
+export function waitUntil(
   driver: WebDriver,
   body: string,
   timeoutMs = 3000,
   what = body,
 ): Promise<unknown> {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    let v: unknown;
-    try {
-      v = await driver.executeScript(body);
-    } catch (e) {
-      if (Date.now() > deadline) throw e;
-    }
-    if (v) return v;
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-    await new Promise((r) => setTimeout(r, 20));
-  }
+  return poll(
+    driver,
+    body,
+    (v) => !!v,
+    timeoutMs,
+    () => `timed out waiting for ${what}`,
+  );
 }
 
 export interface Sample<T> {
@@ -133,18 +152,13 @@ export async function waitForNumber(
   tol = 0.001,
   timeoutMs = 2000,
 ): Promise<void> {
-  const deadline = Date.now() + timeoutMs;
-  let last: unknown;
-  for (;;) {
-    last = await driver.executeScript(body);
-    if (typeof last === "number" && Math.abs(last - target) <= tol) return;
-    if (Date.now() > deadline) {
-      throw new Error(
-        `expected ${target} (±${tol}), last read ${String(last)}`,
-      );
-    }
-    await new Promise((r) => setTimeout(r, 20));
-  }
+  await poll(
+    driver,
+    body,
+    (v) => typeof v === "number" && Math.abs(v - target) <= tol,
+    timeoutMs,
+    (last) => `expected ${target} (±${tol}), last read ${String(last)}`,
+  );
 }
 
 /** Waits until a string reading equals `target`. */
@@ -154,18 +168,14 @@ export async function waitForValue(
   target: string,
   timeoutMs = 2000,
 ): Promise<void> {
-  const deadline = Date.now() + timeoutMs;
-  let last: unknown;
-  for (;;) {
-    last = await driver.executeScript(body);
-    if (last === target) return;
-    if (Date.now() > deadline) {
-      throw new Error(
-        `expected ${JSON.stringify(target)}, last read ${JSON.stringify(last)}`,
-      );
-    }
-    await new Promise((r) => setTimeout(r, 20));
-  }
+  await poll(
+    driver,
+    body,
+    (v) => v === target,
+    timeoutMs,
+    (last) =>
+      `expected ${JSON.stringify(target)}, last read ${JSON.stringify(last)}`,
+  );
 }
 
 /** Parses a computed colour's alpha (rgba(), color(), oklab() and friends). */

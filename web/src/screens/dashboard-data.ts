@@ -1,21 +1,8 @@
-import {
-  Clock,
-  ClipboardCheck,
-  Package,
-  Star,
-  type LucideIcon,
-} from "lucide-react";
-import type { BadgeColors } from "../ui";
+import { Clock, ClipboardCheck, Package, Star } from "lucide-react";
+import type { BadgeColors, StatCardProps } from "../ui";
 
-/** One headline figure. `positive` alone decides the change colour. */
-export interface StatRecord {
-  title: string;
-  value: string;
-  icon: LucideIcon;
-  iconClassName: string;
-  change: string;
-  positive: boolean;
-}
+/** One headline figure: a stat card without its position. */
+export type StatRecord = Omit<StatCardProps, "index">;
 
 export const STATS: readonly StatRecord[] = [
   {
