@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/callback_failure.h"
 #include "app/context_thread.h"
 #include "app/failure_report.h"
 #include "platform/shell.h"
@@ -23,6 +24,9 @@ void run() {
   platform::Builder builder = platform::default_builder();
   // The page calls no native command.
   builder.command_handler = [](std::string_view) { return false; };
+  // An exception from our code in a toolkit callback ends the run as a
+  // failure, never in std::terminate.
+  builder.on_escape = fail_on_escaped_exception;
 
   ContextBuild built = build_on_context_thread(config::build_app_context);
   if (built.start_error != 0) {

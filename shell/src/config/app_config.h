@@ -67,7 +67,20 @@ inline constexpr std::string_view kOrigin = "sortivo://localhost";
 inline constexpr std::string_view kStartUrl = "sortivo://localhost/";
 
 // Where a development build points its web view instead (never the release).
+inline constexpr std::string_view kDevServerOrigin = "http://127.0.0.1:5173";
 inline constexpr std::string_view kDevServerUrl = "http://127.0.0.1:5173/";
+
+// What the shell serves and shows: the scheme it answers, the origins the
+// main window may show and the address it starts at.
+struct AppOrigin {
+  std::string_view scheme;
+  std::string_view origin;
+  std::string_view start_url;
+  std::string_view dev_server_origin;  // shown only by the development build
+  std::string_view dev_server_url;
+};
+
+inline constexpr AppOrigin kAppOrigin{kScheme, kOrigin, kStartUrl, kDevServerOrigin, kDevServerUrl};
 
 inline constexpr std::array<std::string_view, 5> kBundleIcons = {
     "icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png", "icons/icon.icns",

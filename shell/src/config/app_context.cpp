@@ -31,6 +31,7 @@ AppContext build_app_context() {
       .package = kPackage,
       .version = parse_version(kProduct.version),
       .main_window = kMainWindow,
+      .origin = kAppOrigin,
       .policy = kContentSecurityPolicy,
       .window_icon = std::span<const std::uint8_t, 32 * 32 * 4>(generated::k_product_icon, 4096),
       .assets = assets::AssetTable(generated::k_product_assets),

@@ -24,6 +24,7 @@ struct AppContext {
   PackageIdentity package;
   Version version;
   WindowDefinition main_window;
+  AppOrigin origin;
   std::string_view policy;
   std::span<const std::uint8_t, 32 * 32 * 4> window_icon;  // RGBA
   assets::AssetTable assets;

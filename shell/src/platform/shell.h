@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "config/app_context.h"
+#include "platform/callback_boundary.h"
 
 // The seam between the program's own logic and a desktop application shell.
 // Each backend (one folder below) implements these calls.
@@ -16,6 +17,8 @@ using CommandHandler = std::function<bool(std::string_view command)>;
 
 struct Builder {
   CommandHandler command_handler;
+  // Where an exception that escaped a callback from the shell goes.
+  EscapeHandler on_escape = nullptr;
 };
 
 // The shell's default settings.

@@ -1,6 +1,10 @@
 #include "platform/gtk/app_menu.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/callback_boundary.h"
 
 namespace sortivo::platform::gtk {
 
@@ -12,15 +16,19 @@ struct AboutInfo {
 };
 
 void on_about(GSimpleAction*, GVariant*, gpointer data) {
-  const auto* info = static_cast<const AboutInfo*>(data);
-  GtkApplication* app = GTK_APPLICATION(g_application_get_default());
-  GtkWindow* parent = app ? gtk_application_get_active_window(app) : nullptr;
-  // Only the name and the version: no other text of the product's identity.
-  gtk_show_about_dialog(parent, "program-name", info->name.c_str(), "version",
-                        info->version.c_str(), "logo-icon-name", nullptr, nullptr);
+  guard([&] {
+    const auto* info = static_cast<const AboutInfo*>(data);
+    GtkApplication* app = GTK_APPLICATION(g_application_get_default());
+    GtkWindow* parent = app ? gtk_application_get_active_window(app) : nullptr;
+    // Only the name and the version: no other text of the product's identity.
+    gtk_show_about_dialog(parent, "program-name", info->name.c_str(), "version",
+                          info->version.c_str(), "logo-icon-name", nullptr, nullptr);
+  });
 }
 
-void on_quit(GSimpleAction*, GVariant*, gpointer app) { g_application_quit(G_APPLICATION(app)); }
+void on_quit(GSimpleAction*, GVariant*, gpointer app) {
+  guard([&] { g_application_quit(G_APPLICATION(app)); });
+}
 
 GMenu* section(std::initializer_list<std::pair<const char*, const char*>> items) {
   GMenu* menu = g_menu_new();
@@ -41,10 +49,62 @@ void append_submenu(
   g_object_unref(menu);
 }
 
-WebKitWebView* view_of(gpointer data) { return WEBKIT_WEB_VIEW(data); }
+// The window's editing actions, by action name, and the view's commands.
+constexpr std::pair<std::string_view, const char*> kEditing[] = {
+    {"undo", WEBKIT_EDITING_COMMAND_UNDO}, {"redo", WEBKIT_EDITING_COMMAND_REDO},
+    {"cut", WEBKIT_EDITING_COMMAND_CUT},   {"copy", WEBKIT_EDITING_COMMAND_COPY},
+    {"paste", WEBKIT_EDITING_COMMAND_PASTE}, {"select-all", WEBKIT_EDITING_COMMAND_SELECT_ALL},
+};
 
-void editing(gpointer view, const char* command) {
-  webkit_web_view_execute_editing_command(view_of(view), command);
+void on_editing(GSimpleAction* action, GVariant*, gpointer view) {
+  guard([&] {
+    const std::string_view name = g_action_get_name(G_ACTION(action));
+    for (const auto& [action_name, command] : kEditing) {
+      if (action_name == name) webkit_web_view_execute_editing_command(WEBKIT_WEB_VIEW(view), command);
+    }
+  });
+}
+
+void on_close(GSimpleAction*, GVariant*, gpointer window) {
+  guard([&] { gtk_window_close(GTK_WINDOW(window)); });
+}
+
+void on_minimize(GSimpleAction*, GVariant*, gpointer window) {
+  guard([&] { gtk_window_iconify(GTK_WINDOW(window)); });
+}
+
+void on_maximize(GSimpleAction*, GVariant*, gpointer window) {
+  guard([&] {
+    GtkWindow* win = GTK_WINDOW(window);
+    if (gtk_window_is_maximized(win)) {
+      gtk_window_unmaximize(win);
+    } else {
+      gtk_window_maximize(win);
+    }
+  });
+}
+
+// Only asks; the state changes when the window reports that it did.
+void on_fullscreen_requested(GSimpleAction*, GVariant* state, gpointer window) {
+  guard([&] {
+    if (g_variant_get_boolean(state)) {
+      gtk_window_fullscreen(GTK_WINDOW(window));
+    } else {
+      gtk_window_unfullscreen(GTK_WINDOW(window));
+    }
+  });
+}
+
+gboolean on_window_state(GtkWidget* window, GdkEventWindowState* event, gpointer) {
+  return guard([&]() -> gboolean {
+    if ((event->changed_mask & GDK_WINDOW_STATE_FULLSCREEN) == 0) return FALSE;
+    GAction* action = g_action_map_lookup_action(G_ACTION_MAP(window), "fullscreen");
+    if (action != nullptr) {
+      const bool fullscreen = (event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) != 0;
+      g_simple_action_set_state(G_SIMPLE_ACTION(action), g_variant_new_boolean(fullscreen));
+    }
+    return FALSE;
+  });
 }
 
 }  // namespace
@@ -55,7 +115,7 @@ void install_app_menu(GtkApplication* app, const config::AppContext& context) {
                                   std::to_string(context.version.minor) + "." +
                                   std::to_string(context.version.patch)};
   g_object_set_data_full(G_OBJECT(app), "sortivo-about", about,
-                         [](gpointer p) { delete static_cast<AboutInfo*>(p); });
+                         [](gpointer p) { guard([&] { delete static_cast<AboutInfo*>(p); }); });
   const GActionEntry entries[] = {
       {"about", on_about, nullptr, nullptr, nullptr, {}},
   };
@@ -94,89 +154,22 @@ void install_app_menu(GtkApplication* app, const config::AppContext& context) {
 }
 
 void add_window_actions(GtkApplicationWindow* window, WebKitWebView* view) {
-  const GActionEntry editing_entries[] = {
-      {"undo",
-       [](GSimpleAction*, GVariant*, gpointer v) { editing(v, WEBKIT_EDITING_COMMAND_UNDO); },
-       nullptr,
-       nullptr,
-       nullptr,
-       {}},
-      {"redo",
-       [](GSimpleAction*, GVariant*, gpointer v) { editing(v, WEBKIT_EDITING_COMMAND_REDO); },
-       nullptr,
-       nullptr,
-       nullptr,
-       {}},
-      {"cut",
-       [](GSimpleAction*, GVariant*, gpointer v) { editing(v, WEBKIT_EDITING_COMMAND_CUT); },
-       nullptr,
-       nullptr,
-       nullptr,
-       {}},
-      {"copy",
-       [](GSimpleAction*, GVariant*, gpointer v) { editing(v, WEBKIT_EDITING_COMMAND_COPY); },
-       nullptr,
-       nullptr,
-       nullptr,
-       {}},
-      {"paste",
-       [](GSimpleAction*, GVariant*, gpointer v) { editing(v, WEBKIT_EDITING_COMMAND_PASTE); },
-       nullptr,
-       nullptr,
-       nullptr,
-       {}},
-      {"select-all",
-       [](GSimpleAction*, GVariant*, gpointer v) { editing(v, WEBKIT_EDITING_COMMAND_SELECT_ALL); },
-       nullptr,
-       nullptr,
-       nullptr,
-       {}},
-  };
-  g_action_map_add_action_entries(G_ACTION_MAP(window), editing_entries,
-                                  G_N_ELEMENTS(editing_entries), view);
+  for (const auto& [name, command] : kEditing) {
+    const GActionEntry entry = {name.data(), on_editing, nullptr, nullptr, nullptr, {}};
+    g_action_map_add_action_entries(G_ACTION_MAP(window), &entry, 1, view);
+  }
 
   const GActionEntry window_entries[] = {
-      {"close",
-       [](GSimpleAction*, GVariant*, gpointer w) { gtk_window_close(GTK_WINDOW(w)); },
-       nullptr,
-       nullptr,
-       nullptr,
-       {}},
-      {"minimize",
-       [](GSimpleAction*, GVariant*, gpointer w) { gtk_window_iconify(GTK_WINDOW(w)); },
-       nullptr,
-       nullptr,
-       nullptr,
-       {}},
-      {"maximize",
-       [](GSimpleAction*, GVariant*, gpointer w) {
-         GtkWindow* win = GTK_WINDOW(w);
-         if (gtk_window_is_maximized(win)) {
-           gtk_window_unmaximize(win);
-         } else {
-           gtk_window_maximize(win);
-         }
-       },
-       nullptr,
-       nullptr,
-       nullptr,
-       {}},
-      {"fullscreen",
-       nullptr,
-       nullptr,
-       "false",
-       [](GSimpleAction* action, GVariant* state, gpointer w) {
-         if (g_variant_get_boolean(state)) {
-           gtk_window_fullscreen(GTK_WINDOW(w));
-         } else {
-           gtk_window_unfullscreen(GTK_WINDOW(w));
-         }
-         g_simple_action_set_state(action, state);
-       },
-       {}},
+      {"close", on_close, nullptr, nullptr, nullptr, {}},
+      {"minimize", on_minimize, nullptr, nullptr, nullptr, {}},
+      {"maximize", on_maximize, nullptr, nullptr, nullptr, {}},
+      {"fullscreen", nullptr, nullptr, "false", on_fullscreen_requested, {}},
   };
   g_action_map_add_action_entries(G_ACTION_MAP(window), window_entries,
                                   G_N_ELEMENTS(window_entries), window);
+  // The check state follows the window, whoever changed it: this item, F11
+  // or Esc in a full-screen page, or the window manager.
+  g_signal_connect(window, "window-state-event", G_CALLBACK(on_window_state), nullptr);
 }
 
 }  // namespace sortivo::platform::gtk

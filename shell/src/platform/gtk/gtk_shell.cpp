@@ -7,15 +7,15 @@
 #include <memory>
 #include <string>
 
-#include "assets/request_handler.h"
-#include "assets/secure_random.h"
-#include "config/app_config.h"
+#include "platform/callback_boundary.h"
 #include "platform/gtk/app_menu.h"
 #ifdef SORTIVO_DEV_SERVER
 #include "platform/gtk/dev_server.h"
 #endif
 #include "platform/gtk/main_window.h"
+#include "platform/gtk/page_containment.h"
 #include "platform/gtk/scheme_handler.h"
+#include "platform/gtk/serving.h"
 #include "platform/gtk/test_hooks.h"
 #include "platform/shell.h"
 
@@ -23,47 +23,65 @@ namespace sortivo::platform {
 
 namespace {
 
-// The development build shows the front end's dev server (hot reload); the
-// product always shows its own compiled-in origin.
-#ifdef SORTIVO_DEV_SERVER
-constexpr std::string_view kWebViewStart = config::kDevServerUrl;
-#else
-constexpr std::string_view kWebViewStart = config::kStartUrl;
-#endif
-
-struct ShellState {
+// Everything the running shell holds, released in reverse order when run()
+// returns: the web context (whose share keeps the serving state alive for as
+// long as it may still ask for a page) before the rest.
+class ShellState {
+ public:
   explicit ShellState(config::AppContext built)
-      : context(std::move(built)),
-        handler(context.assets, config::kOrigin, context.policy, assets::secure_random_u64) {}
+      : serving_(std::make_shared<const gtk::Serving>(std::move(built))),
+        rules_(gtk::page_rules(serving_->context.origin)),
+        web_context_(webkit_web_context_new()) {
+    g_weak_ref_init(&main_view_, nullptr);
+    gtk::register_app_scheme(web_context_, serving_);
+    gtk::refuse_downloads(web_context_);
+    gtk::allow_automation(web_context_);
+  }
+  ~ShellState() {
+    g_weak_ref_clear(&main_view_);
+    g_object_unref(web_context_);
+  }
+  ShellState(const ShellState&) = delete;
+  ShellState& operator=(const ShellState&) = delete;
 
-  config::AppContext context;
-  assets::RequestHandler handler;
-  WebKitWebContext* web_context = nullptr;
-  WebKitWebView* main_view = nullptr;
+  const config::AppContext& context() const { return serving_->context; }
+
+  void on_startup(GtkApplication* app) const { gtk::install_app_menu(app, context()); }
+
+  void on_activate(GtkApplication* app) {
+    if (gpointer view = g_weak_ref_get(&main_view_)) {  // only one main window
+      g_object_unref(view);
+      return;
+    }
+    const gtk::MainWindow main = gtk::create_main_window(app, context(), web_context_, rules_);
+    g_weak_ref_set(&main_view_, main.view);
+    gtk::offer_to_automation(web_context_, main.view);
+  }
+
+ private:
+  std::shared_ptr<const gtk::Serving> serving_;
+  gtk::PageRules rules_;
+  WebKitWebContext* web_context_;
+  GWeakRef main_view_;  // the window owns the view
 };
 
-void on_startup(GApplication* app, gpointer data) {
-  auto* state = static_cast<ShellState*>(data);
-  gtk::install_app_menu(GTK_APPLICATION(app), state->context);
+void on_startup(GApplication* app, gpointer state) {
+  guard([&] { static_cast<ShellState*>(state)->on_startup(GTK_APPLICATION(app)); });
 }
 
-void on_activate(GApplication* app, gpointer data) {
-  auto* state = static_cast<ShellState*>(data);
-  if (state->main_view != nullptr) return;  // only one main window
-  const std::string start(kWebViewStart);
-  state->main_view = gtk::create_main_window(GTK_APPLICATION(app), state->context,
-                                             state->web_context, start.c_str())
-                         .view;
+void on_activate(GApplication* app, gpointer state) {
+  guard([&] { static_cast<ShellState*>(state)->on_activate(GTK_APPLICATION(app)); });
 }
 
 }  // namespace
 
 Builder default_builder() {
-  return Builder{[](std::string_view) { return false; }};
+  return Builder{[](std::string_view) { return false; }, nullptr};
 }
 
-std::optional<std::string> run(Builder, config::AppContext context) {
-  g_set_prgname(std::string(config::kPackage.package_name).c_str());
+std::optional<std::string> run(Builder builder, config::AppContext context) {
+  set_escape_handler(builder.on_escape);
+  g_set_prgname(std::string(context.package.package_name).c_str());
   g_set_application_name(std::string(context.product.name).c_str());
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* display = std::getenv("DISPLAY");
@@ -71,23 +89,16 @@ std::optional<std::string> run(Builder, config::AppContext context) {
            (display ? display : "");
   }
 #ifdef SORTIVO_DEV_SERVER
-  if (auto problem = gtk::check_dev_server(config::kDevServerUrl)) return problem;
+  if (auto problem = gtk::check_dev_server(context.origin.dev_server_url)) return problem;
 #endif
 
-  // Lives until the process ends: WebKit may still deliver scheme requests
-  // while it shuts down.
-  static std::unique_ptr<ShellState> shell;
-  shell = std::make_unique<ShellState>(std::move(context));
-  ShellState* state = shell.get();
-  state->web_context = webkit_web_context_get_default();
-  gtk::register_app_scheme(state->web_context, &state->handler);
-  gtk::allow_automation(state->web_context, &state->main_view);
-
-  const std::string id(state->context.product.identifier);
+  ShellState state(std::move(context));
+  const std::string id(state.context().product.identifier);
   GtkApplication* app = gtk_application_new(id.c_str(), G_APPLICATION_NON_UNIQUE);
-  g_signal_connect(app, "startup", G_CALLBACK(on_startup), state);
-  g_signal_connect(app, "activate", G_CALLBACK(on_activate), state);
+  g_signal_connect(app, "startup", G_CALLBACK(on_startup), &state);
+  g_signal_connect(app, "activate", G_CALLBACK(on_activate), &state);
   const int status = g_application_run(G_APPLICATION(app), 0, nullptr);
+  // The windows are gone; the application goes before the state it calls.
   g_object_unref(app);
   if (status != 0) return "the event loop ended with status " + std::to_string(status);
   return std::nullopt;

@@ -2,12 +2,14 @@
 
 #include <webkit2/webkit2.h>
 
-#include "assets/request_handler.h"
+#include <memory>
+
+#include "platform/gtk/serving.h"
 
 namespace sortivo::platform::gtk {
 
 // Registers the application scheme on context and answers each of its
-// requests through handler, which must outlive the context.
-void register_app_scheme(WebKitWebContext* context, const assets::RequestHandler* handler);
+// requests through serving, which the context keeps alive until it is gone.
+void register_app_scheme(WebKitWebContext* context, std::shared_ptr<const Serving> serving);
 
 }  // namespace sortivo::platform::gtk

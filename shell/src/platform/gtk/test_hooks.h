@@ -12,7 +12,9 @@ inline constexpr bool kAutomationBuild = true;
 inline constexpr bool kAutomationBuild = false;
 #endif
 
-// Lets a driver's session take the main view (test build only).
-void allow_automation(WebKitWebContext* context, WebKitWebView** main_view);
+// Lets a driver's session take the main view (test build only). The context
+// holds a weak reference to the view it hands out.
+void allow_automation(WebKitWebContext* context);
+void offer_to_automation(WebKitWebContext* context, WebKitWebView* main_view);
 
 }  // namespace sortivo::platform::gtk
