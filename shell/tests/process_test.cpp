@@ -43,9 +43,12 @@ TEST(Binary, OpensItsWindowAndEndsWith0WhenItIsClosed) {
   Process app({SORTIVO_BINARY});
   const std::string id = wait_for_window(app);
   ASSERT_FALSE(id.empty()) << app.stderr_text();
+  // The web view is 1280 x 800 (the browser suite reads the page's
+  // viewport); the window adds the menubar above it.
   const Size size = window_size(id);
   EXPECT_EQ(size.width, 1280);
-  EXPECT_EQ(size.height, 800);
+  EXPECT_GT(size.height, 800);
+  EXPECT_LT(size.height, 860);
 
   // The page rendered from the private scheme: brand yellow on screen.
   EXPECT_TRUE(wait_for_page(id, 20s)) << "the page never showed the brand colour";
@@ -90,10 +93,45 @@ TEST(Binary, IgnoresItsArguments) {
   ASSERT_FALSE(id.empty()) << app.stderr_text();
   const Size size = window_size(id);
   EXPECT_EQ(size.width, 1280);
-  EXPECT_EQ(size.height, 800);
+  EXPECT_GT(size.height, 800);
   close_window(id);
   EXPECT_EQ(app.wait_for(kExitTimeout), 0);
   EXPECT_EQ(app.stdout_text(), "");
+}
+
+bool is_fullscreen(const std::string& id) {
+  return capture("xprop -id " + id + " _NET_WM_STATE").find("_NET_WM_STATE_FULLSCREEN") !=
+         std::string::npos;
+}
+
+bool wait_fullscreen(const std::string& id, bool wanted) {
+  for (int i = 0; i < 50; ++i) {
+    if (is_fullscreen(id) == wanted) return true;
+    std::this_thread::sleep_for(100ms);
+  }
+  return false;
+}
+
+// The Full Screen item toggles from the window's real state: after the
+// window manager (or Esc in a full-screen page) left full screen, F11 enters
+// it again rather than "leaving" a state the window is no longer in.
+TEST(Binary, FullScreenFollowsTheWindowWhoeverChangedIt) {
+  Process app({SORTIVO_BINARY});
+  const std::string id = wait_for_window(app);
+  ASSERT_FALSE(id.empty()) << app.stderr_text();
+  const auto key = [&](const char* name) {
+    std::system(("xdotool windowactivate --sync " + id + " key " + name).c_str());
+  };
+  key("F11");
+  ASSERT_TRUE(wait_fullscreen(id, true));
+  std::system(("wmctrl -i -r " + id + " -b remove,fullscreen").c_str());
+  ASSERT_TRUE(wait_fullscreen(id, false));
+  key("F11");
+  EXPECT_TRUE(wait_fullscreen(id, true)) << "F11 after the window manager left full screen";
+  key("F11");
+  EXPECT_TRUE(wait_fullscreen(id, false));
+  close_window(id);
+  EXPECT_EQ(app.wait_for(kExitTimeout), 0);
 }
 
 TEST(Binary, MissingDisplayEndsWith101AndAReport) {

@@ -1,6 +1,7 @@
 // The window stays the app's whatever the page asks for: navigation away,
-// new windows, downloads, permissions; its viewport; and the page's return
-// after its web process is killed. Runs against the real binary only.
+// new windows, downloads, permissions; and its viewport. Runs against the
+// real binary only. (A killed web process ends WebKit's automation session,
+// so the page's return is a process test: shell/tests/recovery_test.py.)
 import {
   chmodSync,
   existsSync,
@@ -17,11 +18,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { By, Key } from "selenium-webdriver";
 import { ENGINE } from "./support/session";
 import { load, sleep, waitUntil } from "./support/page";
-import {
-  startHostSession,
-  webProcesses,
-  type HostSession,
-} from "./support/host-process";
+import { startHostSession, type HostSession } from "./support/host-process";
 
 /** A HOME with no files and a stand-in default browser that notes its URLs. */
 function emptyHome() {
@@ -54,7 +51,7 @@ function emptyHome() {
     opened: () =>
       existsSync(opened) ? readFileSync(opened, "utf8").split("\n") : [],
     remove() {
-      rmSync(home, { recursive: true, force: true });
+      rmSync(home, { recursive: true, force: true, maxRetries: 5 });
       rmSync(opened, { force: true });
       rmSync(script, { force: true });
     },
@@ -81,6 +78,8 @@ describe.skipIf(ENGINE !== "webkit")("the window stays the app's", () => {
   });
   afterAll(async () => {
     await s?.quit();
+    // The web process may still be writing its caches for a moment.
+    await sleep(500);
     home?.remove();
   });
 
@@ -143,7 +142,9 @@ describe.skipIf(ENGINE !== "webkit")("the window stays the app's", () => {
 
   it("sends a link the user activates to the default browser", async () => {
     await load(s.driver, s.url("/"));
-    const link = await s.driver.executeScript<import("selenium-webdriver").WebElement>(`
+    const link = await s.driver.executeScript<
+      import("selenium-webdriver").WebElement
+    >(`
       const a = document.createElement("a");
       a.href = "https://example.org/clicked"; a.textContent = "an outside link";
       a.style = "position:fixed;top:300px;left:400px;z-index:99;padding:20px;background:#fff";
@@ -202,34 +203,14 @@ describe.skipIf(ENGINE !== "webkit")("the window stays the app's", () => {
         query("geolocation"), query("notifications"), query("camera"),
       ]).then(([geolocation, notification, camera, qGeo, qNote, qCam]) =>
         done({ geolocation, notification, camera, qGeo, qNote, qCam }));`);
-    expect(answers).toEqual({
+    expect(answers).toMatchObject({
       geolocation: "error 1", // PERMISSION_DENIED
       notification: "denied",
-      camera: expect.stringMatching(/^(error NotAllowedError|no mediaDevices)$/),
+      camera: "no mediaDevices", // the capture API is off
       qGeo: "denied",
-      qNote: "denied",
-      qCam: expect.stringMatching(/^(denied|error .*)$/),
     });
-  });
-
-  it("brings the page back on its path when its web process is killed", async () => {
-    await load(s.driver, s.url("/"));
-    // A route change inside the page (history), not a load of /items.
-    await s.driver.executeScript(`document.querySelector('a[href="/items"]').click()`);
-    await waitUntil(s.driver, `return location.pathname === "/items"`);
-    const app = s.appPid();
-    const [web] = webProcesses(app);
-    expect(web).toBeGreaterThan(0);
-    process.kill(web, "SIGKILL");
-    await waitUntil(
-      s.driver,
-      `${APP_SHOWN.replace("return", "return location.pathname === '/items' &&")}`,
-      15000,
-      "the page back on /items",
-    );
-    expect(webProcesses(app)).not.toContain(web);
-    expect(webProcesses(app)).toHaveLength(1);
-    // Still the same binary, not a fresh start.
-    expect(s.appPid()).toBe(app);
+    // The host answers every state query "denied"; WebKit reports
+    // notifications and camera to the page as "prompt" all the same.
+    expect([answers.qNote, answers.qCam]).not.toContain("granted");
   });
 });

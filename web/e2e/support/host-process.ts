@@ -1,11 +1,9 @@
 /*
- * The real binary as a set of processes: a WebKitWebDriver session on the
- * test build with an environment of the test's choosing (an empty HOME, a
- * stand-in default browser), and the processes below it, so a test can kill
- * the web process the way a crash or the out-of-memory killer would.
+ * A WebKitWebDriver session on the test build of the real binary with an
+ * environment of the test's choosing (an empty HOME, a stand-in default
+ * browser), which the shared session cannot give.
  */
 import { spawn, type ChildProcess } from "node:child_process";
-import { readdirSync, readFileSync, readlinkSync } from "node:fs";
 import { createServer } from "node:net";
 import { Builder, type WebDriver } from "selenium-webdriver";
 
@@ -13,8 +11,6 @@ export interface HostSession {
   driver: WebDriver;
   /** Absolute URL of an app path such as "/items". */
   url(path: string): string;
-  /** Process id of the binary under the driver. */
-  appPid(): number;
   quit(): Promise<void>;
 }
 
@@ -52,11 +48,6 @@ export async function startHostSession(
   return {
     driver,
     url: (path) => BASE_URL + path,
-    appPid() {
-      const pid = descendants(server.pid!).find((p) => exe(p) === binary);
-      if (pid === undefined) throw new Error(`no ${binary} below the driver`);
-      return pid;
-    },
     async quit() {
       try {
         await driver.quit();
@@ -65,50 +56,6 @@ export async function startHostSession(
       }
     },
   };
-}
-
-/** Ids of every process below pid, from /proc. */
-export function descendants(pid: number): number[] {
-  const children = new Map<number, number[]>();
-  for (const d of readdirSync("/proc")) {
-    if (!/^\d+$/.test(d)) continue;
-    try {
-      const stat = readFileSync(`/proc/${d}/stat`, "utf8");
-      const ppid = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
-      children.set(ppid, [...(children.get(ppid) ?? []), Number(d)]);
-    } catch {
-      // gone meanwhile
-    }
-  }
-  const out: number[] = [];
-  const walk = (p: number) =>
-    (children.get(p) ?? []).forEach((c) => {
-      out.push(c);
-      walk(c);
-    });
-  walk(pid);
-  return out;
-}
-
-function exe(pid: number): string {
-  try {
-    return readlinkSync(`/proc/${pid}/exe`);
-  } catch {
-    return "";
-  }
-}
-
-/** The WebKit web processes (the page's renderers) below pid. */
-export function webProcesses(pid: number): number[] {
-  return descendants(pid).filter((p) => {
-    try {
-      return readFileSync(`/proc/${p}/comm`, "utf8").startsWith(
-        "WebKitWebProces",
-      );
-    } catch {
-      return false;
-    }
-  });
 }
 
 async function freePort(): Promise<number> {

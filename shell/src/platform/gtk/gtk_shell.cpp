@@ -35,6 +35,7 @@ class ShellState {
     g_weak_ref_init(&main_view_, nullptr);
     gtk::register_app_scheme(web_context_, serving_);
     gtk::refuse_downloads(web_context_);
+    gtk::deny_notifications(web_context_, rules_);
     gtk::allow_automation(web_context_);
   }
   ~ShellState() {

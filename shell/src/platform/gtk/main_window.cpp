@@ -27,6 +27,8 @@ WebKitWebView* new_web_view(const config::WindowDefinition& def, WebKitWebContex
   webkit_settings_set_enable_developer_extras(settings, def.devtools);
   webkit_settings_set_enable_javascript(settings, TRUE);
   if (kAutomationBuild) webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
+  // The page has no use for a camera or microphone: no capture API at all.
+  webkit_settings_set_enable_media_stream(settings, FALSE);
   // The page's minimum, so the window can never be resized below it.
   gtk_widget_set_size_request(GTK_WIDGET(view), def.min_width, def.min_height);
   return view;

@@ -181,6 +181,16 @@ void contain_page(WebKitWebView* view, const PageRules& rules) {
   g_signal_connect(view, "context-menu", G_CALLBACK(on_context_menu), nullptr);
 }
 
+void deny_notifications(WebKitWebContext* context, const PageRules& rules) {
+  // Notification permission is answered from these lists, not by a request.
+  GList* denied = nullptr;
+  for (const std::string& origin : rules.app_origins) {
+    denied = g_list_prepend(denied, webkit_security_origin_new_for_uri(origin.c_str()));
+  }
+  webkit_web_context_initialize_notification_permissions(context, nullptr, denied);
+  g_list_free_full(denied, [](gpointer o) { webkit_security_origin_unref(static_cast<WebKitSecurityOrigin*>(o)); });
+}
+
 void refuse_downloads(WebKitWebContext* context) {
   g_signal_connect(context, "download-started", G_CALLBACK(on_download_started), nullptr);
 }

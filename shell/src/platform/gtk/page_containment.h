@@ -12,6 +12,10 @@ namespace sortivo::platform::gtk {
 // editing items only.
 void contain_page(WebKitWebView* view, const PageRules& rules);
 
+// Notifications are denied to the app's origins up front (the web context
+// answers those from a list).
+void deny_notifications(WebKitWebContext* context, const PageRules& rules);
+
 // Downloads start on the web context: each is cancelled before anything is
 // written.
 void refuse_downloads(WebKitWebContext* context);
