@@ -20,7 +20,7 @@
 #include "assets/secure_random.h"
 #include "config/app_config.h"
 #include "config/embedded.h"
-#include "config/policy.h"
+#include "config/configured_csp.h"
 
 namespace {
 

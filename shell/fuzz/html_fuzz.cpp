@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "assets/html_policy.h"
-#include "assets/policy.h"
+#include "assets/page_csp.h"
+#include "assets/csp_directives.h"
 #include "assets/utf8.h"
 
 namespace {
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(drawn == placeholders);
 
   // Both hashes always reach their directives, after 'self'.
-  const Policy parsed = Policy::parse(answer.policy_header);
+  const CspDirectives parsed = CspDirectives::parse(answer.policy_header);
   for (const char* name : {"script-src", "style-src"}) {
     bool found = false;
     for (const Directive& d : parsed.directives()) {

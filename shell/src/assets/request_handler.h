@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "assets/asset_table.h"
-#include "assets/html_policy.h"
+#include "assets/page_csp.h"
 #include "assets/response.h"
 
 namespace sortivo::assets {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "config/embedded.h"
-#include "config/policy.h"
+#include "config/configured_csp.h"
 
 namespace sortivo::config {
 

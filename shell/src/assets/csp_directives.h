@@ -12,11 +12,11 @@ struct Directive {
 };
 
 // A content security policy as an ordered list of directives.
-class Policy {
+class CspDirectives {
  public:
   // Splits at ";" and then at single spaces; a later directive of the same
   // name replaces an earlier one (keeping the earlier one's place).
-  static Policy parse(std::string_view text);
+  static CspDirectives parse(std::string_view text);
 
   // The directive of that name, created with no sources if missing.
   Directive& directive(std::string_view name);

@@ -1,14 +1,14 @@
-#include "assets/policy.h"
+#include "assets/csp_directives.h"
 
 #include <gtest/gtest.h>
 
-#include "assets/html_policy.h"
-#include "config/policy.h"
+#include "assets/page_csp.h"
+#include "config/configured_csp.h"
 
 namespace sortivo::assets {
 namespace {
 
-TEST(Policy, ParsesAndSerialises) {
+TEST(CspDirectives, ParsesAndSerialises) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"default-src 'self'", "default-src 'self'"},
       {"  a x ;b  y;; ", "a x; b y"},
@@ -17,15 +17,15 @@ TEST(Policy, ParsesAndSerialises) {
       {"upgrade-insecure-requests", "upgrade-insecure-requests"},
       {"", ""},
   };
-  for (const auto& [in, out] : cases) EXPECT_EQ(Policy::parse(in).serialize(), out) << in;
+  for (const auto& [in, out] : cases) EXPECT_EQ(CspDirectives::parse(in).serialize(), out) << in;
 }
 
-TEST(Policy, ConfiguredTextHasItsFiveDirectivesInOrder) {
+TEST(CspDirectives, ConfiguredTextHasItsFiveDirectivesInOrder) {
   EXPECT_STREQ(config::kContentSecurityPolicy,
                "default-src 'self'; connect-src 'self' https://wms.example.com; img-src 'self' "
                "data: https:; style-src 'self' 'unsafe-inline'; script-src 'self' "
                "'unsafe-inline'");
-  EXPECT_EQ(Policy::parse(config::kContentSecurityPolicy).serialize(),
+  EXPECT_EQ(CspDirectives::parse(config::kContentSecurityPolicy).serialize(),
             config::kContentSecurityPolicy);
 }
 

@@ -1,9 +1,9 @@
-#include "assets/html_policy.h"
+#include "assets/page_csp.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "assets/policy.h"
+#include "assets/csp_directives.h"
 #include "assets/utf8.h"
 
 namespace sortivo::assets {
@@ -31,7 +31,7 @@ std::vector<std::uint64_t> fill_nonces(std::string& text, std::string_view place
   return numbers;
 }
 
-void extend_directive(Policy& policy, std::string_view name,
+void extend_directive(CspDirectives& policy, std::string_view name,
                       const std::vector<std::uint64_t>& nonces, std::span<const CspHash> hashes,
                       HashKind kind) {
   const bool has_hash =
@@ -52,7 +52,7 @@ void extend_directive(Policy& policy, std::string_view name,
 HtmlAnswer process_html(std::string bytes, std::string_view policy_text,
                         std::span<const CspHash> hashes, const NonceSource& next_nonce) {
   std::string text = utf8_lossy(std::move(bytes));
-  Policy policy = Policy::parse(policy_text);
+  CspDirectives policy = CspDirectives::parse(policy_text);
   const auto script_nonces = fill_nonces(text, kScriptNoncePlaceholder, next_nonce);
   extend_directive(policy, "script-src", script_nonces, hashes, HashKind::kScript);
   const auto style_nonces = fill_nonces(text, kStyleNoncePlaceholder, next_nonce);

@@ -1,4 +1,4 @@
-#include "assets/policy.h"
+#include "assets/csp_directives.h"
 
 #include <algorithm>
 
@@ -26,8 +26,8 @@ void split(std::string_view text, char separator, F&& each) {
 
 }  // namespace
 
-Policy Policy::parse(std::string_view text) {
-  Policy policy;
+CspDirectives CspDirectives::parse(std::string_view text) {
+  CspDirectives policy;
   split(text, ';', [&](std::string_view part) {
     part = trim(part);
     if (part.empty()) return;
@@ -46,7 +46,7 @@ Policy Policy::parse(std::string_view text) {
   return policy;
 }
 
-Directive& Policy::directive(std::string_view name) {
+Directive& CspDirectives::directive(std::string_view name) {
   auto it = std::find_if(directives_.begin(), directives_.end(),
                          [&](const Directive& d) { return d.name == name; });
   if (it != directives_.end()) return *it;
@@ -54,7 +54,7 @@ Directive& Policy::directive(std::string_view name) {
   return directives_.back();
 }
 
-std::string Policy::serialize() const {
+std::string CspDirectives::serialize() const {
   std::string out;
   for (const Directive& d : directives_) {
     if (!out.empty()) out += "; ";
