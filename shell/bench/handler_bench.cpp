@@ -19,8 +19,8 @@
 #include "assets/request_handler.h"
 #include "assets/secure_random.h"
 #include "config/app_config.h"
-#include "config/embedded.h"
 #include "config/configured_csp.h"
+#include "config/embedded.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "assets/page_csp.h"
 #include "assets/csp_directives.h"
+#include "assets/page_csp.h"
 #include "assets/utf8.h"
 
 namespace {

@@ -2,13 +2,14 @@
 // must not unwind through it: the boundary turns it into the failure report
 // and status 101 instead of std::terminate.
 
+#include "platform/callback_boundary.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <stdexcept>
 
 #include "app/callback_failure.h"
-#include "platform/callback_boundary.h"
 
 namespace sortivo {
 namespace {

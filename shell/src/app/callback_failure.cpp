@@ -8,10 +8,10 @@
 namespace sortivo::app {
 
 void fail_on_escaped_exception(std::string_view what) noexcept {
-  fail_with(internal_error_report("error while running the application",
-                                  std::string("an exception escaped a callback: ") +
-                                      std::string(what),
-                                  std::source_location::current()));
+  fail_with(
+      internal_error_report("error while running the application",
+                            std::string("an exception escaped a callback: ") + std::string(what),
+                            std::source_location::current()));
 }
 
 }  // namespace sortivo::app

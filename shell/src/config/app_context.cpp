@@ -3,8 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "config/embedded.h"
 #include "config/configured_csp.h"
+#include "config/embedded.h"
 
 namespace sortivo::config {
 

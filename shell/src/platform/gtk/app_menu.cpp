@@ -51,8 +51,8 @@ void append_submenu(
 
 // The window's editing actions, by action name, and the view's commands.
 constexpr std::pair<std::string_view, const char*> kEditing[] = {
-    {"undo", WEBKIT_EDITING_COMMAND_UNDO}, {"redo", WEBKIT_EDITING_COMMAND_REDO},
-    {"cut", WEBKIT_EDITING_COMMAND_CUT},   {"copy", WEBKIT_EDITING_COMMAND_COPY},
+    {"undo", WEBKIT_EDITING_COMMAND_UNDO},   {"redo", WEBKIT_EDITING_COMMAND_REDO},
+    {"cut", WEBKIT_EDITING_COMMAND_CUT},     {"copy", WEBKIT_EDITING_COMMAND_COPY},
     {"paste", WEBKIT_EDITING_COMMAND_PASTE}, {"select-all", WEBKIT_EDITING_COMMAND_SELECT_ALL},
 };
 
@@ -60,7 +60,8 @@ void on_editing(GSimpleAction* action, GVariant*, gpointer view) {
   guard([&] {
     const std::string_view name = g_action_get_name(G_ACTION(action));
     for (const auto& [action_name, command] : kEditing) {
-      if (action_name == name) webkit_web_view_execute_editing_command(WEBKIT_WEB_VIEW(view), command);
+      if (action_name == name)
+        webkit_web_view_execute_editing_command(WEBKIT_WEB_VIEW(view), command);
     }
   });
 }

@@ -117,16 +117,17 @@ void add_undo_redo(WebKitWebView* view,
   GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view));
   if (!G_IS_ACTION_MAP(window)) return;
   std::vector<std::pair<MenuItem, WebKitContextMenuItem*>> edit;
-  for (const auto& [kind, name, label] : {std::tuple{MenuItem::undo, "undo", "_Undo"},
-                                          std::tuple{MenuItem::redo, "redo", "_Redo"}}) {
+  for (const auto& [kind, name, label] :
+       {std::tuple{MenuItem::undo, "undo", "_Undo"}, std::tuple{MenuItem::redo, "redo", "_Redo"}}) {
     GAction* action = g_action_map_lookup_action(G_ACTION_MAP(window), name);
     if (action == nullptr) continue;
     auto* item = webkit_context_menu_item_new_from_gaction(action, label, nullptr);
     edit.emplace_back(kind, WEBKIT_CONTEXT_MENU_ITEM(g_object_ref_sink(item)));
   }
   if (edit.empty()) return;
-  edit.emplace_back(MenuItem::separator,
-                    WEBKIT_CONTEXT_MENU_ITEM(g_object_ref_sink(webkit_context_menu_item_new_separator())));
+  edit.emplace_back(
+      MenuItem::separator,
+      WEBKIT_CONTEXT_MENU_ITEM(g_object_ref_sink(webkit_context_menu_item_new_separator())));
   items.insert(items.begin(), edit.begin(), edit.end());
 }
 
@@ -171,9 +172,8 @@ void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) 
 }  // namespace
 
 void contain_page(WebKitWebView* view, const PageRules& rules) {
-  g_object_set_data_full(G_OBJECT(view), kRulesKey, new PageRules(rules), [](gpointer p) {
-    guard([&] { delete static_cast<PageRules*>(p); });
-  });
+  g_object_set_data_full(G_OBJECT(view), kRulesKey, new PageRules(rules),
+                         [](gpointer p) { guard([&] { delete static_cast<PageRules*>(p); }); });
   g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
   g_signal_connect(view, "create", G_CALLBACK(on_create), nullptr);
   g_signal_connect(view, "permission-request", G_CALLBACK(on_permission_request), nullptr);
@@ -188,7 +188,9 @@ void deny_notifications(WebKitWebContext* context, const PageRules& rules) {
     denied = g_list_prepend(denied, webkit_security_origin_new_for_uri(origin.c_str()));
   }
   webkit_web_context_initialize_notification_permissions(context, nullptr, denied);
-  g_list_free_full(denied, [](gpointer o) { webkit_security_origin_unref(static_cast<WebKitSecurityOrigin*>(o)); });
+  g_list_free_full(denied, [](gpointer o) {
+    webkit_security_origin_unref(static_cast<WebKitSecurityOrigin*>(o));
+  });
 }
 
 void refuse_downloads(WebKitWebContext* context) {

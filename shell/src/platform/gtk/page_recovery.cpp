@@ -108,9 +108,8 @@ GtkWidget* stopped_panel(WebKitWebView* view) {
 
 GtkWidget* recoverable_page(WebKitWebView* view, const PageRules& rules) {
   auto* recovery = new Recovery(rules);
-  g_object_set_data_full(G_OBJECT(view), kRecoveryKey, recovery, [](gpointer p) {
-    guard([&] { delete static_cast<Recovery*>(p); });
-  });
+  g_object_set_data_full(G_OBJECT(view), kRecoveryKey, recovery,
+                         [](gpointer p) { guard([&] { delete static_cast<Recovery*>(p); }); });
   GtkWidget* stack = gtk_stack_new();
   g_weak_ref_set(&recovery->stack, stack);
   gtk_stack_add_named(GTK_STACK(stack), GTK_WIDGET(view), "page");
