@@ -15,7 +15,7 @@ struct AboutInfo {
   std::string version;
 };
 
-void on_about(GSimpleAction*, GVariant*, gpointer data) {
+void on_about(GSimpleAction*, GVariant*, gpointer data) noexcept {
   guard([&] {
     const auto* info = static_cast<const AboutInfo*>(data);
     GtkApplication* app = GTK_APPLICATION(g_application_get_default());
@@ -26,7 +26,7 @@ void on_about(GSimpleAction*, GVariant*, gpointer data) {
   });
 }
 
-void on_quit(GSimpleAction*, GVariant*, gpointer app) {
+void on_quit(GSimpleAction*, GVariant*, gpointer app) noexcept {
   guard([&] { g_application_quit(G_APPLICATION(app)); });
 }
 
@@ -56,7 +56,7 @@ constexpr std::pair<std::string_view, const char*> kEditing[] = {
     {"paste", WEBKIT_EDITING_COMMAND_PASTE}, {"select-all", WEBKIT_EDITING_COMMAND_SELECT_ALL},
 };
 
-void on_editing(GSimpleAction* action, GVariant*, gpointer view) {
+void on_editing(GSimpleAction* action, GVariant*, gpointer view) noexcept {
   guard([&] {
     const std::string_view name = g_action_get_name(G_ACTION(action));
     for (const auto& [action_name, command] : kEditing) {
@@ -66,15 +66,15 @@ void on_editing(GSimpleAction* action, GVariant*, gpointer view) {
   });
 }
 
-void on_close(GSimpleAction*, GVariant*, gpointer window) {
+void on_close(GSimpleAction*, GVariant*, gpointer window) noexcept {
   guard([&] { gtk_window_close(GTK_WINDOW(window)); });
 }
 
-void on_minimize(GSimpleAction*, GVariant*, gpointer window) {
+void on_minimize(GSimpleAction*, GVariant*, gpointer window) noexcept {
   guard([&] { gtk_window_iconify(GTK_WINDOW(window)); });
 }
 
-void on_maximize(GSimpleAction*, GVariant*, gpointer window) {
+void on_maximize(GSimpleAction*, GVariant*, gpointer window) noexcept {
   guard([&] {
     GtkWindow* win = GTK_WINDOW(window);
     if (gtk_window_is_maximized(win)) {
@@ -86,7 +86,7 @@ void on_maximize(GSimpleAction*, GVariant*, gpointer window) {
 }
 
 // Only asks; the state changes when the window reports that it did.
-void on_fullscreen_requested(GSimpleAction*, GVariant* state, gpointer window) {
+void on_fullscreen_requested(GSimpleAction*, GVariant* state, gpointer window) noexcept {
   guard([&] {
     if (g_variant_get_boolean(state)) {
       gtk_window_fullscreen(GTK_WINDOW(window));
@@ -96,7 +96,7 @@ void on_fullscreen_requested(GSimpleAction*, GVariant* state, gpointer window) {
   });
 }
 
-gboolean on_window_state(GtkWidget* window, GdkEventWindowState* event, gpointer) {
+gboolean on_window_state(GtkWidget* window, GdkEventWindowState* event, gpointer) noexcept {
   return guard([&]() -> gboolean {
     if ((event->changed_mask & GDK_WINDOW_STATE_FULLSCREEN) == 0) return FALSE;
     GAction* action = g_action_map_lookup_action(G_ACTION_MAP(window), "fullscreen");

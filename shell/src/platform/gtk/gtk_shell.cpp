@@ -66,11 +66,11 @@ class ShellState {
   GWeakRef main_view_;  // the window owns the view
 };
 
-void on_startup(GApplication* app, gpointer state) {
+void on_startup(GApplication* app, gpointer state) noexcept {
   guard([&] { static_cast<ShellState*>(state)->on_startup(GTK_APPLICATION(app)); });
 }
 
-void on_activate(GApplication* app, gpointer state) {
+void on_activate(GApplication* app, gpointer state) noexcept {
   guard([&] { static_cast<ShellState*>(state)->on_activate(GTK_APPLICATION(app)); });
 }
 

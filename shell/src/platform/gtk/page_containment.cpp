@@ -43,7 +43,7 @@ void open_outside(WebKitWebView* view, WebKitNavigationAction* action) {
 }
 
 gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
-                          WebKitPolicyDecisionType type, gpointer) {
+                          WebKitPolicyDecisionType type, gpointer) noexcept {
   return guard([&]() -> gboolean {
     switch (type) {
       case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
@@ -73,18 +73,19 @@ gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
   });
 }
 
-GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) {
+GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) noexcept {
   return nullptr;  // no new web views: window.open() answers null
 }
 
-gboolean on_permission_request(WebKitWebView*, WebKitPermissionRequest* request, gpointer) {
+gboolean on_permission_request(WebKitWebView*, WebKitPermissionRequest* request,
+                               gpointer) noexcept {
   return guard([&]() -> gboolean {
     webkit_permission_request_deny(request);
     return TRUE;
   });
 }
 
-gboolean on_permission_query(WebKitWebView*, WebKitPermissionStateQuery* query, gpointer) {
+gboolean on_permission_query(WebKitWebView*, WebKitPermissionStateQuery* query, gpointer) noexcept {
   return guard([&]() -> gboolean {
     webkit_permission_state_query_finish(query, WEBKIT_PERMISSION_STATE_DENIED);
     return TRUE;
@@ -132,7 +133,7 @@ void add_undo_redo(WebKitWebView* view,
 }
 
 gboolean on_context_menu(WebKitWebView* view, WebKitContextMenu* menu, GdkEvent*,
-                         WebKitHitTestResult* hit, gpointer) {
+                         WebKitHitTestResult* hit, gpointer) noexcept {
   return guard([&]() -> gboolean {
     std::vector<std::pair<MenuItem, WebKitContextMenuItem*>> items;
     for (GList* at = webkit_context_menu_get_items(menu); at != nullptr; at = at->next) {
@@ -153,14 +154,14 @@ gboolean on_context_menu(WebKitWebView* view, WebKitContextMenu* menu, GdkEvent*
   });
 }
 
-gboolean on_decide_destination(WebKitDownload* download, gchar*, gpointer) {
+gboolean on_decide_destination(WebKitDownload* download, gchar*, gpointer) noexcept {
   return guard([&]() -> gboolean {
     webkit_download_cancel(download);
     return TRUE;
   });
 }
 
-void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) {
+void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) noexcept {
   guard([&] {
     // Cancelled before a destination exists, so nothing reaches the disk;
     // the destination handler catches any that still asks for one.

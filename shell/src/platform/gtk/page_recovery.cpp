@@ -61,7 +61,8 @@ void show(Recovery& recovery, const char* child) {
   }
 }
 
-void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer) {
+void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
+                   gpointer) noexcept {
   guard([&] {
     if (gtk_widget_in_destruction(GTK_WIDGET(view))) return;  // the window is closing
     Recovery& recovery = recovery_of(view);
@@ -81,7 +82,7 @@ void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason
   });
 }
 
-void on_reload(WebKitWebView* view) {
+void on_reload(WebKitWebView* view) noexcept {
   guard([&] {
     Recovery& recovery = recovery_of(view);
     recovery.budget.reset();

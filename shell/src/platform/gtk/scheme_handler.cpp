@@ -36,7 +36,7 @@ void reply(WebKitURISchemeRequest* request, assets::Response response) {
   g_bytes_unref(bytes);
 }
 
-void on_request(WebKitURISchemeRequest* request, gpointer data) {
+void on_request(WebKitURISchemeRequest* request, gpointer data) noexcept {
   guard([&] {
     const Serving& serving = **static_cast<const SharedServing*>(data);
     // The full URI: a root load may arrive with an empty path.

@@ -9,7 +9,7 @@ namespace {
 
 constexpr char kViewKey[] = "sortivo-automation-view";
 
-WebKitWebView* create_web_view(WebKitAutomationSession*, gpointer data) {
+WebKitWebView* create_web_view(WebKitAutomationSession*, gpointer data) noexcept {
   return guard([&]() -> WebKitWebView* {
     gpointer view = g_weak_ref_get(static_cast<GWeakRef*>(data));
     if (view == nullptr) return nullptr;
@@ -18,7 +18,8 @@ WebKitWebView* create_web_view(WebKitAutomationSession*, gpointer data) {
   });
 }
 
-void automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
+void automation_started(WebKitWebContext*, WebKitAutomationSession* session,
+                        gpointer data) noexcept {
   guard([&] {
     WebKitApplicationInfo* info = webkit_application_info_new();
     // The driver's client asks for this browserName.
