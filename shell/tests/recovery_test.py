@@ -33,7 +33,7 @@ class Recovery(unittest.TestCase):
             app.stderr())
         self.assertEqual(app.close(), 0, app.stderr())
 
-    def test_three_losses_within_30s_show_a_message_instead_of_a_loop(self):
+    def lose_the_page_three_times(self):
         app = self.app
         for _ in range(2):
             app.kill_web_process()
@@ -44,7 +44,11 @@ class Recovery(unittest.TestCase):
             found = {n.getRoleName(): n for n in nodes(app.accessible())
                      if n.name in ("Sortivo's page stopped unexpectedly.", "Reload")}
             return found if {"label", "push button"} <= found.keys() else None
-        shown = wait("the native message", message)
+        return wait("the native message", message)
+
+    def test_three_losses_within_30s_show_a_message_instead_of_a_loop(self):
+        app = self.app
+        shown = self.lose_the_page_three_times()
         self.assertTrue(shown["label"].getState().contains(pyatspi.STATE_SHOWING))
         self.assertIn("the third time within 30 s", app.stderr())
         # No crash loop: no web process comes back by itself.
@@ -55,6 +59,10 @@ class Recovery(unittest.TestCase):
         shown["push button"].queryAction().doAction(0)
         wait("the page after Reload", lambda: app.page_shows("sortivo://localhost/"))
         self.assertEqual(app.close(), 0, app.stderr())
+
+    def test_the_window_with_the_message_closes_with_0(self):
+        self.lose_the_page_three_times()
+        self.assertEqual(self.app.close(), 0, self.app.stderr())
 
 
 if __name__ == "__main__":
