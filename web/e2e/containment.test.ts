@@ -12,6 +12,7 @@ import {
   rmSync,
   writeFileSync,
 } from "node:fs";
+import { execFileSync } from "node:child_process";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
@@ -50,8 +51,17 @@ function emptyHome() {
     },
     opened: () =>
       existsSync(opened) ? readFileSync(opened, "utf8").split("\n") : [],
-    remove() {
-      rmSync(home, { recursive: true, force: true, maxRetries: 5 });
+    async remove() {
+      // The engine's processes may still be writing their caches as they end.
+      for (let i = 0; ; i++) {
+        try {
+          rmSync(home, { recursive: true, force: true });
+          break;
+        } catch (e) {
+          if (i === 40) throw e;
+          await sleep(250);
+        }
+      }
       rmSync(opened, { force: true });
       rmSync(script, { force: true });
     },
@@ -78,9 +88,7 @@ describe.skipIf(ENGINE !== "webkit")("the window stays the app's", () => {
   });
   afterAll(async () => {
     await s?.quit();
-    // The web process may still be writing its caches for a moment.
-    await sleep(500);
-    home?.remove();
+    await home?.remove();
   });
 
   const where = () =>
@@ -212,5 +220,53 @@ describe.skipIf(ENGINE !== "webkit")("the window stays the app's", () => {
     // The host answers every state query "denied"; WebKit reports
     // notifications and camera to the page as "prompt" all the same.
     expect([answers.qNote, answers.qCam]).not.toContain("granted");
+  });
+
+  it("keeps Full Screen in step when the page leaves full screen", async () => {
+    await load(s.driver, s.url("/"));
+    const window = execFileSync(
+      "xdotool",
+      ["search", "--onlyvisible", "--name", "^Sortivo [|] Wexworks$"],
+      { encoding: "utf8" },
+    ).split("\n")[0];
+    const fullscreen = () =>
+      execFileSync("xprop", ["-id", window, "_NET_WM_STATE"], {
+        encoding: "utf8",
+      }).includes("_NET_WM_STATE_FULLSCREEN");
+    const until = async (wanted: boolean, what: string) => {
+      for (let i = 0; i < 50 && fullscreen() !== wanted; i++) await sleep(100);
+      expect(fullscreen(), what).toBe(wanted);
+    };
+    const button = await s.driver.executeScript<
+      import("selenium-webdriver").WebElement
+    >(`
+      const b = document.createElement("button");
+      b.textContent = "full screen";
+      b.style = "position:fixed;top:300px;left:400px;z-index:99;padding:20px";
+      b.addEventListener("click", () => document.documentElement.requestFullscreen());
+      document.body.append(b); return b;`);
+    // F11 leaves, each time: the item knew the page had put the window in
+    // full screen (twice, so no state left from before can pass it).
+    for (const round of [1, 2]) {
+      await button.click(); // a user gesture, as the page needs
+      await until(true, `the page's request ${round}`);
+      execFileSync("xdotool", [
+        "windowactivate",
+        "--sync",
+        window,
+        "key",
+        "F11",
+      ]);
+      await until(false, `F11 after the page's request ${round}`);
+    }
+    await button.click();
+    await until(true, "the page's third request");
+    await s.driver.executeScript("document.exitFullscreen()");
+    await until(false, "the page leaving");
+    // And F11 enters again: the item knew the page had left.
+    execFileSync("xdotool", ["key", "F11"]);
+    await until(true, "F11 after the page left");
+    execFileSync("xdotool", ["key", "F11"]);
+    await until(false, "F11 again");
   });
 });
