@@ -209,13 +209,15 @@ describe.skipIf(ENGINE !== "webkit")("the window stays the app's", () => {
         navigator.mediaDevices ? settle(navigator.mediaDevices.getUserMedia({ video: true }))
           : "no mediaDevices",
         query("geolocation"), query("notifications"), query("camera"),
-      ]).then(([geolocation, notification, camera, qGeo, qNote, qCam]) =>
-        done({ geolocation, notification, camera, qGeo, qNote, qCam }));`);
+        navigator.clipboard ? settle(navigator.clipboard.readText()) : "no clipboard",
+      ]).then(([geolocation, notification, camera, qGeo, qNote, qCam, clipboard]) =>
+        done({ geolocation, notification, camera, qGeo, qNote, qCam, clipboard }));`);
     expect(answers).toMatchObject({
       geolocation: "error 1", // PERMISSION_DENIED
       notification: "denied",
       camera: "no mediaDevices", // the capture API is off
       qGeo: "denied",
+      clipboard: "error NotAllowedError",
     });
     // The host answers every state query "denied"; WebKit reports
     // notifications and camera to the page as "prompt" all the same.
