@@ -69,6 +69,8 @@ for (let i = 0; i < runs; i++) {
   for (let k = 0; k < 2; k++) {
     await sleep(2000);
     const web = webProcess(child.pid);
+    // Never kill(0): that would be this process group.
+    if (!web) throw new Error(`${product}: no web process to kill`);
     const t1 = performance.now();
     process.kill(web, "SIGKILL");
     // The killed page leaves the screen before the new one arrives.
