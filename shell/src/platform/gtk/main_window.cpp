@@ -2,12 +2,20 @@
 
 #include <string>
 
+#include "platform/compositing_rule.h"
 #include "platform/gtk/app_menu.h"
 #include "platform/gtk/test_hooks.h"
 
 namespace sortivo::platform::gtk {
 
 namespace {
+
+#ifdef SORTIVO_BENCH_COMPOSITED
+// The benchmarks' variant keeps the engine's default, to weigh the rule.
+constexpr bool kApplyCompositingRule = false;
+#else
+constexpr bool kApplyCompositingRule = true;
+#endif
 
 void set_icon(GtkWindow* window, const config::AppContext& context) {
   GBytes* pixels = g_bytes_new_static(context.window_icon.data(), context.window_icon.size());
@@ -41,6 +49,9 @@ MainWindow create_main_window(GtkApplication* app, const config::AppContext& con
   webkit_settings_set_enable_developer_extras(settings, def.devtools);
   webkit_settings_set_enable_javascript(settings, TRUE);
   if (kAutomationBuild) webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
+  if (kApplyCompositingRule && compositing_for("/dev/dri") == Compositing::off)
+    webkit_settings_set_hardware_acceleration_policy(settings,
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   // The minimum size lives on the content, so the window can never be
   // resized below it (the menubar adds to it).
   gtk_widget_set_size_request(GTK_WIDGET(view), def.min_width, def.min_height);
