@@ -7,14 +7,19 @@
 // the brand yellow (#f1c40f) that both pages carry. RSS: VmRSS of the
 // launched process and of its descendants, 3 s after the first paint.
 //
-// Usage: node startup.mjs PRODUCT PROBE [RUNS]   (needs a display with a
-// window manager: scripts/with-display)
+// Both in each compositing mode: the product as built (no GPU here, so its
+// rule turns compositing off) and its benchmark variant that keeps the
+// engine's default (on); the probe with the engine's default and with
+// WEBKIT_DISABLE_COMPOSITING_MODE=1.
+//
+// Usage: node startup.mjs PRODUCT PRODUCT_COMPOSITED PROBE [RUNS]   (needs a
+// display with a window manager: scripts/with-display)
 
 import { spawn, execFileSync } from "node:child_process";
 import { readFileSync, readdirSync } from "node:fs";
 
-const [product, probe] = process.argv.slice(2, 4);
-const runs = Number(process.argv[4] ?? 5);
+const [product, composited, probe] = process.argv.slice(2, 5);
+const runs = Number(process.argv[5] ?? 5);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const sh = (cmd, args) => {
   try {
@@ -72,9 +77,9 @@ const kind = (pid) => {
   return null;
 };
 
-async function once(binary, title) {
+async function once(binary, title, env = {}) {
   const t0 = performance.now();
-  const child = spawn(binary, [], { stdio: "ignore" });
+  const child = spawn(binary, [], { stdio: "ignore", env: { ...process.env, ...env } });
   const exited = new Promise((r) => child.on("exit", r));
   let id = "";
   while (!id && performance.now() - t0 < 30000) id = findWindow(child.pid, title);
@@ -99,20 +104,27 @@ async function once(binary, title) {
 }
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor((xs.length - 1) / 2)];
-const results = { product: [], probe: [] };
+const noCompositing = { WEBKIT_DISABLE_COMPOSITING_MODE: "1" };
+const cases = [
+  ["sortivo, off", product, "^Sortivo [|] Wexworks$", {}],
+  ["probe, off", probe, "^Sortivo probe$", noCompositing],
+  ["sortivo, on", composited, "^Sortivo [|] Wexworks$", {}],
+  ["probe, on", probe, "^Sortivo probe$", {}],
+];
+const results = new Map(cases.map(([label]) => [label, []]));
 for (let i = 0; i < runs; i++) {
-  results.product.push(await once(product, "^Sortivo [|] Wexworks$"));
-  results.probe.push(await once(probe, "^Sortivo probe$"));
+  for (const [label, binary, title, env] of cases) results.get(label).push(await once(binary, title, env));
 }
 
 const mib = (kib) => (kib / 1024).toFixed(0);
-console.log(`cold start and memory, median of ${runs} launches each`);
+console.log(`cold start and memory, median of ${runs} launches each (compositing off / on)`);
 console.log(
   `${"".padEnd(16)} ${"window ms".padStart(10)} ${"paint ms".padStart(10)} ` +
     `${"paint min".padStart(10)} ${"paint max".padStart(10)} ${"UI MiB".padStart(7)} ` +
     `${"web MiB".padStart(8)} ${"net MiB".padStart(8)}`,
 );
-const row = (label, rs) => {
+for (const [label] of cases) {
+  const rs = results.get(label);
   const paints = rs.map((r) => r.paint);
   console.log(
     `${label.padEnd(16)} ${median(rs.map((r) => r.mapped)).toFixed(0).padStart(10)} ` +
@@ -120,8 +132,13 @@ const row = (label, rs) => {
       `${Math.max(...paints).toFixed(0).padStart(10)} ${mib(median(rs.map((r) => r.rss.ui))).padStart(7)} ` +
       `${mib(median(rs.map((r) => r.rss.web))).padStart(8)} ${mib(median(rs.map((r) => r.rss.network))).padStart(8)}`,
   );
-};
-row("sortivo", results.product);
-row("probe (floor)", results.probe);
-const ratio = median(results.product.map((r) => r.paint)) / median(results.probe.map((r) => r.paint));
-console.log(`first paint median ratio sortivo/probe: ${ratio.toFixed(2)}`);
+}
+for (const mode of ["off", "on"]) {
+  const app = results.get(`sortivo, ${mode}`);
+  const floor = results.get(`probe, ${mode}`);
+  const ratio = (f) => (median(app.map(f)) / median(floor.map(f))).toFixed(2);
+  console.log(
+    `compositing ${mode}: sortivo/probe first paint ${ratio((r) => r.paint)}, ` +
+      `web process memory ${ratio((r) => r.rss.web)}`,
+  );
+}

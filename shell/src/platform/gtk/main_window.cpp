@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/compositing_rule.h"
 #include "platform/gtk/app_menu.h"
 #include "platform/gtk/page_containment.h"
 #include "platform/gtk/page_recovery.h"
@@ -10,6 +11,13 @@
 namespace sortivo::platform::gtk {
 
 namespace {
+
+#ifdef SORTIVO_BENCH_COMPOSITED
+// The benchmarks' variant keeps the engine's default, to weigh the rule.
+constexpr bool kApplyCompositingRule = false;
+#else
+constexpr bool kApplyCompositingRule = true;
+#endif
 
 void set_icon(GtkWindow* window, const config::AppContext& context) {
   GBytes* pixels = g_bytes_new_static(context.window_icon.data(), context.window_icon.size());
@@ -29,6 +37,9 @@ WebKitWebView* new_web_view(const config::WindowDefinition& def, WebKitWebContex
   if (kAutomationBuild) webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
   // The page has no use for a camera or microphone: no capture API at all.
   webkit_settings_set_enable_media_stream(settings, FALSE);
+  if (kApplyCompositingRule && compositing_for("/dev/dri") == Compositing::off)
+    webkit_settings_set_hardware_acceleration_policy(settings,
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   // The page's minimum, so the window can never be resized below it.
   gtk_widget_set_size_request(GTK_WIDGET(view), def.min_width, def.min_height);
   return view;

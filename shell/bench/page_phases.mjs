@@ -1,0 +1,123 @@
+// In-page phases of the real binary's page, from the page's own Performance
+// timeline (ms since its navigation began): the response's end, the script
+// evaluated (every module has run), the first render (React's first commit),
+// DOMContentLoaded and the first contentful paint; for a cold start (a fresh
+// process per WebDriver session) and for a scan reload ("/grade?bxid=..." in
+// the same process), with accelerated compositing off (the test build as
+// built: no GPU here) and on (its benchmark variant that keeps the engine's
+// default).
+//
+// Usage: node page_phases.mjs BINARY BINARY_COMPOSITED [RUNS]   (needs a display)
+
+import { spawn } from "node:child_process";
+import { createServer } from "node:net";
+
+const [binary, composited] = process.argv.slice(2, 4);
+const runs = Number(process.argv[4] ?? 5);
+
+const freePort = () =>
+  new Promise((resolve) => {
+    const s = createServer().listen(0, "127.0.0.1", () => {
+      const { port } = s.address();
+      s.close(() => resolve(port));
+    });
+  });
+
+// Resolves once the first render is marked and the first contentful paint is
+// recorded (or 5 s have passed without one).
+const readPhases = `
+  const done = arguments[arguments.length - 1];
+  const started = performance.now();
+  const check = () => {
+    const mark = (n) => performance.getEntriesByName(n)[0]?.startTime ?? null;
+    const fcp = mark("first-contentful-paint");
+    const render = mark("first-render");
+    if ((render === null || fcp === null) && performance.now() - started < 5000)
+      return setTimeout(check, 5);
+    const nav = performance.getEntriesByType("navigation")[0];
+    done({
+      response: nav ? nav.responseEnd : null,
+      script: mark("script-evaluated"),
+      render,
+      dcl: nav ? nav.domContentLoadedEventEnd : null,
+      fcp,
+    });
+  };
+  check();`;
+
+const median = (xs) => {
+  const s = xs.filter((x) => x !== null && x > 0).sort((a, b) => a - b);
+  return s.length ? s[Math.floor((s.length - 1) / 2)] : null;
+};
+
+async function measure(binary) {
+  const port = await freePort();
+  const driver = spawn("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore" });
+  const base = `http://127.0.0.1:${port}`;
+  const call = async (method, path, body) => {
+    const res = await fetch(base + path, {
+      method,
+      headers: { "content-type": "application/json" },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const json = await res.json();
+    if (!res.ok) throw new Error(`${method} ${path}: ${JSON.stringify(json.value)}`);
+    return json.value;
+  };
+  try {
+    for (let i = 0; ; i++) {
+      try {
+        await call("GET", "/status");
+        break;
+      } catch (e) {
+        if (i > 100) throw e;
+        await new Promise((r) => setTimeout(r, 100));
+      }
+    }
+    const cold = [];
+    const reload = [];
+    for (let i = 0; i < runs; i++) {
+      const { sessionId } = await call("POST", "/session", {
+        capabilities: {
+          alwaysMatch: {
+            browserName: "sortivo",
+            "webkitgtk:browserOptions": { binary, args: ["--automation"] },
+            timeouts: { script: 30000, pageLoad: 30000 },
+          },
+        },
+      });
+      const s = `/session/${sessionId}`;
+      try {
+        cold.push(await call("POST", `${s}/execute/async`, { script: readPhases, args: [] }));
+        await call("POST", `${s}/url`, { url: "sortivo://localhost/grade?bxid=BX-2026-00147" });
+        reload.push(await call("POST", `${s}/execute/async`, { script: readPhases, args: [] }));
+      } finally {
+        await call("DELETE", s).catch(() => {});
+      }
+    }
+    return { cold, reload };
+  } finally {
+    driver.kill();
+  }
+}
+
+const modes = [
+  ["compositing off", await measure(binary)],
+  ["compositing on", await measure(composited)],
+];
+const cols = ["response", "script", "render", "dcl", "fcp"];
+const heads = ["response end", "script evaluated", "first render", "DOMContentLoaded", "first contentful paint"];
+console.log(`in-page phases, median of ${runs} (ms since navigation start)`);
+console.log(`${"".padEnd(30)}${heads.map((h) => h.padStart(h.length + 2)).join("")}`);
+for (const [mode, r] of modes) {
+  for (const [label, rows] of [
+    ["cold start", r.cold],
+    ["scan reload", r.reload],
+  ]) {
+    const cells = cols.map((c, i) => {
+      const m = median(rows.map((x) => x[c]));
+      return (m === null ? "-" : m.toFixed(1)).padStart(heads[i].length + 2);
+    });
+    console.log(`${`${label}, ${mode}`.padEnd(30)}${cells.join("")}`);
+  }
+}
