@@ -12,8 +12,14 @@ deps:
 web: deps
 	cd web && npm run build
 
+# A plain configure builds the product alone; make test asks for the tests,
+# the automation and development builds and warnings as errors on top.
+# Options once set stay in $(BUILD)'s cache.
+HOST_OPTIONS ?=
+TEST_OPTIONS = -DBUILD_TESTING=ON -DSORTIVO_AUTOMATION=ON -DSORTIVO_DEV=ON -DSORTIVO_WERROR=ON
+
 host: web
-	cmake -S shell -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S shell -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(HOST_OPTIONS)
 	cmake --build $(BUILD) -j$(JOBS)
 
 # Builds everything and opens the application window.
@@ -21,6 +27,7 @@ run: host
 	$(BUILD)/sortivo
 
 # Builds everything and runs every test suite.
+test: HOST_OPTIONS += $(TEST_OPTIONS)
 test: host
 	scripts/run-tests $(BUILD)
 
