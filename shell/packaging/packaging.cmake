@@ -5,6 +5,9 @@
 # dpkg-shlibdeps, i.e. from the libraries the executable really links.
 
 set(SORTIVO_PACKAGING_DIR "${CMAKE_CURRENT_LIST_DIR}")
+# Folders in the package do not depend on the builder's umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(FILES "${SORTIVO_PACKAGING_DIR}/com.wexworks.sortivo.desktop"
   DESTINATION share/applications)
@@ -34,4 +37,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # sortivo_1.0.0_amd64.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Reproducible: time stamps from SOURCE_DATE_EPOCH, by default the commit's.
+set(CPACK_PROJECT_CONFIG_FILE "${SORTIVO_PACKAGING_DIR}/source_date_epoch.cmake")
+get_filename_component(CPACK_SORTIVO_SOURCE_DIR "${PROJECT_SOURCE_DIR}/.." ABSOLUTE)
 include(CPack)

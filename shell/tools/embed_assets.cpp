@@ -7,17 +7,26 @@
 //
 // Usage: embed_assets --dist DIR --out DIR --name NAME [--icon PNG]
 //                     [--require KEY]... [--damage KEY]...
+//                     [--stamp FILE]
 // --damage truncates that entry's stream (for tests of damaged entries).
 // Outputs NAME_assets.{bin,S,cpp,txt}; a file is rewritten only if its
 // content changes, so an unchanged front end does not recompile anything.
+// --stamp keeps a digest of everything read (the files, the icon, the options
+// and this program): while it matches, nothing is compressed and only the
+// stamp is touched.
+// Each output is written to a temporary file, checked after closing and then
+// renamed into place, so a full disk never leaves a truncated output behind.
 
 #include <brotli/encode.h>
 #include <openssl/evp.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -49,11 +58,52 @@ std::string read_file(const fs::path& path) {
   return data.str();
 }
 
+// Writes content beside path, checks every write and the close (where a full
+// disk shows up last), then renames it over path in one step.
+void write_replacing(const fs::path& path, const std::string& content) {
+  const fs::path temp = path.string() + ".tmp-" + std::to_string(getpid());
+  std::FILE* out = std::fopen(temp.c_str(), "wb");
+  if (out == nullptr) {
+    throw std::runtime_error("cannot write " + temp.string() + ": " + std::strerror(errno));
+  }
+  const bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size();
+  const int write_error = errno;
+  const bool closed = std::fclose(out) == 0;
+  const int error = written ? errno : write_error;
+  if (!written || !closed) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(error));
+  }
+  fs::rename(temp, path);
+}
+
 void write_if_changed(const fs::path& path, const std::string& content) {
   if (fs::exists(path) && read_file(path) == content) return;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << content;
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+  write_replacing(path, content);
+}
+
+std::string hex_sha256(const std::string& data) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (!EVP_Digest(data.data(), data.size(), digest, &length, EVP_sha256(), nullptr)) {
+    throw std::runtime_error("sha256 failed");
+  }
+  std::string out;
+  for (unsigned int i = 0; i < length; ++i) {
+    char buf[3];
+    std::snprintf(buf, sizeof buf, "%02x", digest[i]);
+    out += buf;
+  }
+  return out;
+}
+
+// Adds one field to a digest's input, length first so fields cannot run into
+// each other.
+void add_field(std::string& input, const std::string& field) {
+  input += std::to_string(field.size());
+  input += ':';
+  input += field;
 }
 
 std::string compress(const std::string& data) {
@@ -139,7 +189,7 @@ std::pair<std::uint64_t, std::vector<int>> place(const std::vector<Entry>& entri
 }  // namespace
 
 int main(int argc, char** argv) try {
-  fs::path dist, out_dir, icon;
+  fs::path dist, out_dir, icon, stamp;
   std::string name;
   std::set<std::string> damage;
   std::vector<std::string> required;
@@ -158,25 +208,60 @@ int main(int argc, char** argv) try {
       damage.insert(value);
     else if (flag == "--require")
       required.push_back(value);
+    else if (flag == "--stamp")
+      stamp = value;
     else
       throw std::runtime_error("unknown argument " + flag);
   }
   if (dist.empty() || out_dir.empty() || name.empty()) {
     throw std::runtime_error("usage: embed_assets --dist DIR --out DIR --name NAME [--icon PNG]");
   }
+  if (!fs::is_directory(dist)) {
+    throw std::runtime_error(dist.string() +
+                             " is missing: build the front end first (make web, or: cd web && "
+                             "npm ci && npm run build)");
+  }
   for (const std::string& key : required) {
     if (!fs::is_regular_file(dist / key.substr(1))) {
-      throw std::runtime_error(dist.string() + key + " is missing: build the front end first");
+      throw std::runtime_error(dist.string() + key +
+                               " is missing: build the front end first (make web)");
     }
+  }
+
+  // Everything read, in a fixed order; the digest of it decides whether the
+  // outputs are still current.
+  std::map<std::string, std::string> files;
+  for (const auto& item : fs::recursive_directory_iterator(dist)) {
+    if (!item.is_regular_file()) continue;
+    files["/" + fs::relative(item.path(), dist).generic_string()] = read_file(item.path());
+  }
+  std::string digest_input;
+  add_field(digest_input, read_file("/proc/self/exe"));
+  add_field(digest_input, name);
+  for (const std::string& key : damage) add_field(digest_input, "damage " + key);
+  if (!icon.empty()) add_field(digest_input, read_file(icon));
+  for (const auto& [key, data] : files) {
+    add_field(digest_input, key);
+    add_field(digest_input, data);
+  }
+  const std::string digest = hex_sha256(digest_input) + "\n";
+
+  const std::vector<fs::path> outputs = {
+      out_dir / (name + "_assets.bin"), out_dir / (name + "_assets.S"),
+      out_dir / (name + "_assets.cpp"), out_dir / (name + "_assets.txt")};
+  const bool outputs_present =
+      std::all_of(outputs.begin(), outputs.end(), [](const fs::path& p) { return fs::exists(p); });
+  if (!stamp.empty() && outputs_present && fs::exists(stamp) && read_file(stamp) == digest) {
+    fs::last_write_time(stamp, fs::file_time_type::clock::now());
+    std::cout << "embed_assets: " << name << ": " << dist.string() << " unchanged, up to date\n";
+    return 0;
   }
 
   std::vector<Entry> entries;
   std::vector<std::string> script_hashes;
-  for (const auto& item : fs::recursive_directory_iterator(dist)) {
-    if (!item.is_regular_file()) continue;
+  for (const auto& [key, data] : files) {
     Entry entry;
-    entry.key = "/" + fs::relative(item.path(), dist).generic_string();
-    const std::string data = read_file(item.path());
+    entry.key = key;
     entry.expanded_size = data.size();
     entry.stored = compress(data);
     if (damage.count(entry.key)) entry.stored.resize(entry.stored.size() / 2);
@@ -252,6 +337,10 @@ int main(int argc, char** argv) try {
   manifest << "total\t" << stored << '\t' << expanded << '\n';
   for (const auto& h : script_hashes) manifest << "script-hash\t" << h << '\n';
   write_if_changed(out_dir / (name + "_assets.txt"), manifest.str());
+  // Last: a stamp stands only for outputs that were all written.
+  if (!stamp.empty()) write_replacing(stamp, digest);
+  std::cout << "embed_assets: " << name << ": compressed " << entries.size() << " files, "
+            << expanded << " -> " << stored << " bytes\n";
   return 0;
 } catch (const std::exception& e) {
   std::cerr << "embed_assets: " << e.what() << '\n';

@@ -14,6 +14,7 @@
 #endif
 #include "platform/gtk/main_window.h"
 #include "platform/gtk/page_containment.h"
+#include "platform/gtk/quit_signals.h"
 #include "platform/gtk/scheme_handler.h"
 #include "platform/gtk/serving.h"
 #include "platform/gtk/test_hooks.h"
@@ -82,13 +83,18 @@ Builder default_builder() {
 
 std::optional<std::string> run(Builder builder, config::AppContext context) {
   set_escape_handler(builder.on_escape);
-  g_set_prgname(std::string(context.package.package_name).c_str());
+  // GTK 3 names the Wayland app id after the program: the identifier, which
+  // is also the desktop entry's name, so desktops match the window to it.
+  g_set_prgname(std::string(context.product.identifier).c_str());
   g_set_application_name(std::string(context.product.name).c_str());
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* display = std::getenv("DISPLAY");
     return std::string("cannot open display") + (display && *display ? ": " : "") +
            (display ? display : "");
   }
+  // X11's WM_CLASS class stays the product name, as the desktop entry's
+  // StartupWMClass says.
+  gdk_set_program_class(std::string(context.product.name).c_str());
 #ifdef SORTIVO_DEV_SERVER
   if (auto problem = gtk::check_dev_server(context.origin.dev_server_url)) return problem;
 #endif
@@ -98,7 +104,11 @@ std::optional<std::string> run(Builder builder, config::AppContext context) {
   GtkApplication* app = gtk_application_new(id.c_str(), G_APPLICATION_NON_UNIQUE);
   g_signal_connect(app, "startup", G_CALLBACK(on_startup), &state);
   g_signal_connect(app, "activate", G_CALLBACK(on_activate), &state);
-  const int status = g_application_run(G_APPLICATION(app), 0, nullptr);
+  int status = 0;
+  {
+    const gtk::QuitSignals quit_signals(G_APPLICATION(app));
+    status = g_application_run(G_APPLICATION(app), 0, nullptr);
+  }
   // The windows are gone; the application goes before the state it calls.
   g_object_unref(app);
   if (status != 0) return "the event loop ended with status " + std::to_string(status);
