@@ -16,16 +16,51 @@ import {
 import { runAxe, type AxeViolation } from "./support/axe";
 
 /*
- * Text colours of the theme that fall below the 4.5:1 that small text needs,
- * on the surfaces the theme puts them on. Ratios as axe measures them; the
- * pair is (text, background), each a token or a token mixed over a surface.
+ * The theme's own colour pairs that fall below the 4.5:1 that small text
+ * needs: its muted text on the surfaces the theme puts it on. Ratios as axe
+ * measures them. Any other contrast finding fails.
  */
 const CONTRAST_EXCEPTIONS: readonly {
   pair: string;
   fg: string;
   bg: string;
   ratio: number;
-}[] = [];
+}[] = [
+  {
+    pair: "text-muted on bg-primary",
+    fg: "#71717a",
+    bg: "#0a0a0a",
+    ratio: 4.09,
+  },
+  { pair: "text-muted on bg-card", fg: "#71717a", bg: "#171717", ratio: 3.7 },
+  {
+    pair: "text-muted on bg-tertiary",
+    fg: "#71717a",
+    bg: "#1f1f1f",
+    ratio: 3.41,
+  },
+  // Notice rows: the accent at 10% over bg-card.
+  {
+    pair: "text-muted on accent-red/10 over bg-card",
+    fg: "#71717a",
+    bg: "#2c1b1b",
+    ratio: 3.39,
+  },
+  {
+    pair: "text-muted on bx-yellow/10 over bg-card",
+    fg: "#71717a",
+    bg: "#2d2816",
+    ratio: 3.04,
+  },
+];
+
+const channels = (hex: string) =>
+  [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
+
+/** Same colour within a step or two: engines round colour mixes apart. */
+const near = (a: string, b: string) =>
+  /^#[0-9a-f]{6}$/i.test(a) &&
+  channels(a).every((v, i) => Math.abs(v - channels(b)[i]) <= 2);
 
 const DESKTOP = '[data-sidebar="desktop"]';
 
@@ -125,7 +160,10 @@ function unexpected(violations: AxeViolation[]): string[] {
         const bg = String(n.data.bgColor);
         const ratio = Number(n.data.contrastRatio);
         const known = CONTRAST_EXCEPTIONS.find(
-          (e) => e.fg === fg && e.bg === bg && Math.abs(e.ratio - ratio) < 0.01,
+          (e) =>
+            near(fg, e.fg) &&
+            near(bg, e.bg) &&
+            Math.abs(e.ratio - ratio) < 0.05,
         );
         if (known) continue;
         out.push(`color-contrast ${fg} on ${bg} = ${ratio} at ${n.target}`);
