@@ -326,7 +326,9 @@ describe("cancel", () => {
     fireEvent.click(cancel());
     expect(card()).toBeNull();
     expect(field().value).toBe("first");
+    // Focused with its text selected: a scan replaces it.
     expect(field()).toHaveFocus();
+    expect([field().selectionStart, field().selectionEnd]).toEqual([0, 5]);
     expect(log).not.toHaveBeenCalled();
 
     typeLookup("second");

@@ -86,8 +86,12 @@ export function GradeItemScreen() {
   );
 
   // The card and its focused button go away: the lookup field takes the
-  // focus, so a scanner's next BXID lands there.
-  const readyForNext = () => lookupField.current?.focus();
+  // focus, so a scanner's next BXID lands there. Text kept by Cancel is
+  // selected, so that the scan replaces it instead of adding to it.
+  const readyForNext = () => {
+    lookupField.current?.focus();
+    lookupField.current?.select();
+  };
 
   const save = () => {
     if (!item || !grade) return;
