@@ -1,6 +1,6 @@
 // Shared widgets on the gallery fixture: press feedback, toggle, fields,
 // cards and tints, measured in the engine.
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { By, Key, type WebElement } from "selenium-webdriver";
 import {
   GALLERY_URL,
@@ -16,6 +16,7 @@ import {
   readStyle,
   readTranslateX,
   sampleFrames,
+  sampleFramesAround,
   setViewport,
   waitForNumber,
   waitForValue,
@@ -29,6 +30,10 @@ describe.skipIf(!supports("gallery"))("widgets", () => {
   beforeAll(async () => {
     s = await startSession();
     await setViewport(s.driver, WIDE.width, WIDE.height);
+  });
+  // Every test starts on a fresh gallery with the pointer away from it.
+  beforeEach(async () => {
+    await s.driver.actions({ async: true }).move(AWAY).perform();
     await s.driver.get(GALLERY_URL + "/");
     await waitUntil(s.driver, "return !!document.getElementById('primary')");
   });
@@ -203,8 +208,8 @@ describe.skipIf(!supports("gallery"))("widgets", () => {
 
   describe("toggle switch", () => {
     it("slid its knobs in from the left edge to 4px and 24px", async () => {
-      expect(await read(s.driver, readTranslateX("#toggle-off span"))).toBe(4);
-      expect(await read(s.driver, readTranslateX("#toggle-on span"))).toBe(24);
+      await waitForNumber(s.driver, readTranslateX("#toggle-off span"), 4, 0);
+      await waitForNumber(s.driver, readTranslateX("#toggle-on span"), 24, 0);
       expect(
         await read(s.driver, readStyle("#toggle-on", "background-color")),
       ).toBe("rgb(241, 196, 15)");
@@ -226,11 +231,14 @@ describe.skipIf(!supports("gallery"))("widgets", () => {
             0,
           );
         }
-        const samples = await sampleFrames<number>(
+        await waitForNumber(s.driver, readTranslateX("#toggle-off span"), 4, 0);
+        const toggle = await find("#toggle-off");
+        const samples = await sampleFramesAround<number>(
           s.driver,
           readTranslateX("#toggle-off span"),
           600,
-          `document.getElementById("toggle-off").click()`,
+          "click",
+          () => toggle.click(),
         );
         xs = samples.map((x) => x.v);
         if (Math.max(...xs) > 24.5) break;
