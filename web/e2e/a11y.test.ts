@@ -8,6 +8,7 @@ import { startSession, supports, WIDE, type Session } from "./support/session";
 import {
   clickWhenStill,
   load,
+  read,
   readWidth,
   setViewport,
   waitForNumber,
@@ -193,6 +194,24 @@ describe("axe on every screen", () => {
   beforeAll(async () => {
     await setViewport(s.driver, WIDE.width, WIDE.height);
   });
+
+  // One level-one heading, and no level skipped on the way down.
+  it.each(SCREENS.map((x) => [x.heading, x] as const))(
+    "%s has one h1 and no skipped heading level",
+    async (_, screen) => {
+      await open(screen);
+      const levels = await read<number[]>(
+        s.driver,
+        `return [...document.querySelectorAll("h1, h2, h3, h4, h5, h6")]
+           .map((h) => Number(h.tagName[1]))`,
+      );
+      expect(levels.filter((l) => l === 1)).toEqual([1]);
+      expect(levels[0]).toBe(1);
+      levels.forEach((l, i) => {
+        if (i > 0) expect(l).toBeLessThanOrEqual(levels[i - 1] + 1);
+      });
+    },
+  );
 
   it.each(SCREENS.map((x) => [x.heading, x] as const))(
     "%s, sidebar closed and open",

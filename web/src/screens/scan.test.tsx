@@ -128,6 +128,10 @@ describe("submit", () => {
       type(`S${i}`);
       enter();
     }
+    // Under the screen's h1, the card's heading is the next level down.
+    expect(
+      screen.getByRole("heading", { name: "Recent Scans", level: 2 }),
+    ).toBeVisible();
     type("S12");
     enter();
     expect(recentRows()).toEqual([
