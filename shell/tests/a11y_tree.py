@@ -74,18 +74,27 @@ def main():
         app = subprocess.Popen([binary], env=env)
         root = wait_for("the application on the accessibility bus", app_root)
 
-        # The seven entries, found by role and name with the sidebar closed.
-        links = wait_for(
-            "the navigation links",
-            lambda: [n for n in find_all(root, pyatspi.ROLE_LINK) if n.name in NAV],
-        )
+        # The seven entries, by role and name, once the sidebar has collapsed
+        # to its icons (the labels then leave the layout). The Dashboard
+        # has no other links.
+        def collapsed_links():
+            links = find_all(root, pyatspi.ROLE_LINK)
+            if len(links) != len(NAV):
+                return None
+            widths = [n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width for n in links]
+            return links if max(widths) < 60 else None
+
+        links = wait_for("the collapsed sidebar's seven links", collapsed_links)
         names = [n.name for n in links]
         print("links:", names)
-        if sorted(names) != sorted(NAV):
+        if names != NAV:
             failures.append(f"navigation links by name: {names}")
+            links = [n for n in links if n.name in NAV]
 
         # Grade Item, a looked-up item, then the grade grid.
-        grade_link = next(n for n in links if n.name == "Grade Item")
+        grade_link = next((n for n in links if n.name == "Grade Item"), None)
+        if grade_link is None:
+            raise AssertionError("no link named Grade Item")
         grade_link.queryAction().doAction(0)
         field = wait_for(
             "the lookup field",
@@ -131,6 +140,8 @@ def main():
             except AssertionError as e:
                 now = [n.name for n in grade_radios() if checked(n)]
                 failures.append(f"{e} (checked: {now})")
+    except AssertionError as e:
+        failures.append(str(e))
     finally:
         if app is not None:
             app.terminate()
