@@ -4,7 +4,7 @@
 // and a focus indication that no scroll box clips.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { By, Key } from "selenium-webdriver";
-import { startSession, WIDE, type Session } from "./support/session";
+import { startSession, supports, WIDE, type Session } from "./support/session";
 import {
   clickWhenStill,
   load,
@@ -369,5 +369,43 @@ describe("Focus after a change of screen", () => {
       await s.driver.findElement(By.css(`${DESKTOP} a[href="${href}"]`)),
     );
     await waitForValue(s.driver, FOCUSED, to);
+  });
+});
+
+describe.runIf(supports("narrow"))("The narrow drawer by keyboard", () => {
+  afterAll(async () => {
+    await setViewport(s.driver, WIDE.width, WIDE.height);
+  });
+
+  it("opens from the menu button, is walked in order, and gives the focus back on close", async () => {
+    await setViewport(s.driver, 600, 800);
+    await load(s.driver, s.url("/items"));
+    await focusStart();
+    await keys(Key.TAB);
+    expect(await focused()).toBe("button Menu");
+    await keys(Key.ENTER);
+    // In place once its slide has ended.
+    await waitUntil(
+      s.driver,
+      `const d = document.querySelector('[data-sidebar="drawer"]');
+       return d && d.getBoundingClientRect().left === 0 &&
+         getComputedStyle(d).opacity === "1";`,
+    );
+    const { stops, faults } = await tabThrough(8);
+    expect(stops).toEqual(["button Close menu", ...SIDEBAR_STOPS]);
+    expect(faults).toEqual([]);
+    await s.driver
+      .actions({ async: true })
+      .keyDown(Key.SHIFT)
+      .sendKeys(...Array<string>(7).fill(Key.TAB))
+      .keyUp(Key.SHIFT)
+      .perform();
+    expect(await focused()).toBe("button Close menu");
+    await keys(Key.ENTER);
+    await waitUntil(
+      s.driver,
+      `return !document.querySelector('[data-sidebar="drawer"]')`,
+    );
+    expect(await focused()).toBe("button Menu");
   });
 });

@@ -1,5 +1,5 @@
 import { defineConfig } from "vitest/config";
-import { RetriedReporter } from "./support/retried";
+import { RetriedReporter } from "./support/retried.ts";
 
 // The browser suite: one file at a time (each owns a browser session), with
 // room for a slow engine start.
