@@ -163,7 +163,8 @@ describe("desktop sidebar", () => {
     const opening = await sampleFramesAround<[number, string, number]>(
       s.driver,
       readAll,
-      600,
+      // Long enough for a starved engine to finish the 0.3 s tween.
+      1200,
       "mouseenter",
       () =>
         s.driver
@@ -188,7 +189,8 @@ describe("desktop sidebar", () => {
     const closing = await sampleFramesAround<[number, string, number]>(
       s.driver,
       readAll,
-      600,
+      // Long enough for a starved engine to finish the 0.3 s tween.
+      1200,
       "mouseleave",
       () =>
         s.driver
@@ -213,8 +215,9 @@ describe("desktop sidebar", () => {
     await pointerTo(900, 400);
     const sidebar = await s.driver.findElement(By.css(DESKTOP));
     // In and out again 80 ms later, timed by the driver. A stalled machine
-    // can let the tween finish before the leave lands; such a run shows
-    // nothing, so it is tried again.
+    // can let the tween finish before the leave lands, or land both before
+    // the sidebar's next frame; such a run shows nothing, so it is tried
+    // again.
     let widths: number[] = [];
     for (let attempt = 0; attempt < 3; attempt++) {
       await waitForNumber(s.driver, readDesktopWidth, 70, 0);
@@ -234,7 +237,8 @@ describe("desktop sidebar", () => {
           DESKTOP,
         )
       ).map((x) => x.v);
-      if (Math.max(...widths) < 300) break;
+      const peak = Math.max(...widths);
+      if (peak > 70 && peak < 300) break;
     }
     // From the turn, the width goes back down without reaching 300 and
     // without jumping to 70.
