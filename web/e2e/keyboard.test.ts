@@ -369,6 +369,15 @@ describe("Focus after a change of screen", () => {
       await s.driver.findElement(By.css(`${DESKTOP} a[href="${href}"]`)),
     );
     await waitForValue(s.driver, FOCUSED, to);
+    // A mouse user sees no focus ring on the heading.
+    expect(
+      await read(
+        s.driver,
+        `const e = document.activeElement;
+         return e.tagName !== "H1" ||
+           (!e.matches(":focus-visible") && getComputedStyle(e).outlineStyle === "none");`,
+      ),
+    ).toBe(true);
   });
 });
 
