@@ -384,6 +384,9 @@ describe("Grade Item screen", () => {
     async () => {
       try {
         await setViewport(s.driver, 767, 700);
+        await open("/grade?bxid=x");
+        await clickButton("Lookup");
+        await waitUntil(s.driver, `return document.querySelector('${CARD}')`);
         expect(await columns()).toBe(3);
         await setViewport(s.driver, 768, 700);
         expect(await columns()).toBe(5);

@@ -1,7 +1,7 @@
 // The Settings screen in a real engine: switch tracks and knobs, the API
 // field, and a fresh screen after leaving it.
 import { readFileSync } from "node:fs";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { By } from "selenium-webdriver";
 import { startSession, WIDE, type Session } from "./support/session";
 import {
@@ -172,7 +172,7 @@ describe("Settings on opening", () => {
 });
 
 describe("Settings while shown", () => {
-  beforeAll(async () => {
+  beforeEach(async () => {
     await load("/settings");
   });
 

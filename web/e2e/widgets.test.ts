@@ -91,24 +91,22 @@ describe.skipIf(!supports("gallery"))("widgets", () => {
     it("animates the scale on a spring rather than jumping", async () => {
       await away();
       await scale("#outline", 1);
-      // Start sampling in the frame the pointer arrives (a synthetic
-      // pointerover, which React turns into pointerenter), so the short
-      // spring is seen from its start. A stalled machine may skip every
-      // frame in between; such a run is tried again.
+      // Sampling starts in the turn the pointer arrives, so the short spring
+      // is seen from its start. A stalled machine may skip every frame in
+      // between; such a run is tried again.
       let v: number[] = [];
       for (let attempt = 0; attempt < 3; attempt++) {
-        await s.driver.executeScript(
-          `document.getElementById("outline").dispatchEvent(new PointerEvent(
-             "pointerout", { bubbles: true, pointerType: "mouse", relatedTarget: document.body }))`,
-        );
+        await away();
         await scale("#outline", 1);
+        const outline = await find("#outline");
         v = (
-          await sampleFrames<number>(
+          await sampleFramesAround<number>(
             s.driver,
             readScale("#outline"),
             400,
-            `document.getElementById("outline").dispatchEvent(new PointerEvent(
-               "pointerover", { bubbles: true, pointerType: "mouse", isPrimary: true }))`,
+            "pointerenter",
+            () => actions().move({ origin: outline, duration: 0 }).perform(),
+            "#outline",
           )
         ).map((x) => x.v);
         if (v.some((x) => x > 1.0005 && x < 1.0195)) break;
@@ -116,10 +114,7 @@ describe.skipIf(!supports("gallery"))("widgets", () => {
       // Frames in between, approaching 1.02 and at rest exactly on it.
       expect(v.some((x) => x > 1.0005 && x < 1.0195)).toBe(true);
       expect(v.at(-1)).toBe(1.02);
-      await s.driver.executeScript(
-        `document.getElementById("outline").dispatchEvent(new PointerEvent(
-           "pointerout", { bubbles: true, pointerType: "mouse", relatedTarget: document.body }))`,
-      );
+      await away();
       await scale("#outline", 1);
     });
 

@@ -6,16 +6,19 @@
 import { relative } from "node:path";
 import type { Reporter, TestModule } from "vitest/node";
 
+/** "file > test", with the first line of what failed the earlier try. */
 export function retriedTests(modules: ReadonlyArray<TestModule>): string[] {
   const out: string[] = [];
   for (const m of modules) {
     for (const t of m.children.allTests()) {
       const retries = t.diagnostic()?.retryCount ?? 0;
-      if (t.result().state === "passed" && retries > 0) {
-        out.push(
-          `${relative(m.project.config.root, m.moduleId)} > ${t.fullName}`,
-        );
-      }
+      const result = t.result();
+      if (result.state !== "passed" || retries === 0) continue;
+      const first = result.errors?.[0]?.message.split("\n")[0];
+      out.push(
+        `${relative(m.project.config.root, m.moduleId)} > ${t.fullName}` +
+          (first ? ` (first try: ${first})` : ""),
+      );
     }
   }
   return out;
