@@ -15,6 +15,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import Gio, GLib
 
 NAV = [
     "Dashboard",
@@ -59,17 +60,35 @@ def find_all(root, role, name=None):
     return pyatspi.findAllDescendants(root, match)
 
 
+def a11y_bus_up():
+    """Whether the accessibility bus launcher has registered on the session bus."""
+    reply = Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
+        "org.freedesktop.DBus",
+        "/org/freedesktop/DBus",
+        "org.freedesktop.DBus",
+        "NameHasOwner",
+        GLib.Variant("(s)", ("org.a11y.Bus",)),
+        None,
+        Gio.DBusCallFlags.NONE,
+        -1,
+    )
+    return reply.unpack()[0]
+
+
 def checked(node):
     return node.getState().contains(pyatspi.STATE_CHECKED)
 
 
 def main():
     binary = sys.argv[1]
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    bus = subprocess.Popen(
+        ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"]
+    )
     app = None
     failures = []
     try:
-        time.sleep(0.5)
+        # The binary looks for the accessibility bus once, as it starts.
+        wait_for("the accessibility bus", a11y_bus_up)
         env = {k: v for k, v in os.environ.items() if k != "NO_AT_BRIDGE"}
         app = subprocess.Popen([binary], env=env)
         root = wait_for("the application on the accessibility bus", app_root)
@@ -81,7 +100,10 @@ def main():
             links = find_all(root, pyatspi.ROLE_LINK)
             if len(links) != len(NAV):
                 return None
-            widths = [n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width for n in links]
+            widths = [
+                n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width
+                for n in links
+            ]
             return links if max(widths) < 60 else None
 
         links = wait_for("the collapsed sidebar's seven links", collapsed_links)
@@ -98,13 +120,23 @@ def main():
         grade_link.queryAction().doAction(0)
         field = wait_for(
             "the lookup field",
-            lambda: find_all(root, pyatspi.ROLE_ENTRY, "Enter BXID or scan barcode"),
+            lambda: find_all(
+                root, pyatspi.ROLE_ENTRY, "Enter BXID or scan barcode"
+            ),
         )[0]
         # Typed as keys into the focused field, as a scanner would.
         field.queryComponent().grabFocus()
-        wait_for("the focused field", lambda: field.getState().contains(pyatspi.STATE_FOCUSED))
-        pyatspi.Registry.generateKeyboardEvent(0, "BX-2026-00147", pyatspi.KEY_STRING)
-        lookup = wait_for("the Lookup button", lambda: find_all(root, pyatspi.ROLE_PUSH_BUTTON, "Lookup"))[0]
+        wait_for(
+            "the focused field",
+            lambda: field.getState().contains(pyatspi.STATE_FOCUSED),
+        )
+        pyatspi.Registry.generateKeyboardEvent(
+            0, "BX-2026-00147", pyatspi.KEY_STRING
+        )
+        lookup = wait_for(
+            "the Lookup button",
+            lambda: find_all(root, pyatspi.ROLE_PUSH_BUTTON, "Lookup"),
+        )[0]
         lookup.queryAction().doAction(0)
 
         def grade_radios():
@@ -125,7 +157,9 @@ def main():
 
         # Choosing "B+" checks it, and only it; choosing "C" moves the check.
         for choice in ["B+", "C"]:
-            node = next(n for n in grade_radios() if n.name.split(" ")[0] == choice)
+            node = next(
+                n for n in grade_radios() if n.name.split(" ")[0] == choice
+            )
             node.queryAction().doAction(0)
             try:
                 wait_for(
