@@ -90,12 +90,24 @@ const RING = `
     (e.matches("input, textarea") && cs.borderTopColor === "rgb(241, 196, 15)");
   return { visible: e.matches(":focus-visible") && shown, clipped };`;
 
-/** Tabs `n` times from the current focus, reading each stop and its ring. */
-async function tabThrough(n: number) {
+/**
+ * Tabs `n` times from the current focus (backwards with Shift when `back`),
+ * reading each stop and its ring.
+ */
+async function tabThrough(n: number, back = false) {
   const stops: string[] = [];
   const faults: string[] = [];
   for (let i = 0; i < n; i++) {
-    await keys(Key.TAB);
+    if (back) {
+      await s.driver
+        .actions({ async: true })
+        .keyDown(Key.SHIFT)
+        .sendKeys(Key.TAB)
+        .keyUp(Key.SHIFT)
+        .perform();
+    } else {
+      await keys(Key.TAB);
+    }
     const name = await focused();
     stops.push(name);
     const ring = await read<{ visible: boolean; clipped: string[] }>(
@@ -152,34 +164,62 @@ describe("Tab order", () => {
     expect(faults).toEqual([]);
   });
 
-  it("walks the Items screen: the grade filter is one stop", async () => {
-    await open("/items");
+  // From the top of the page: the entries, then the screen's controls, each
+  // single-choice group once.
+  it.each([
+    ["/", ["button Grade New Item", "button Bulk Grade", "button Export CSV"]],
+    [
+      "/items",
+      [
+        "button Export",
+        "textbox Search by BXID or name",
+        "radio All Grades",
+        "button Previous page",
+        "button Next page",
+      ],
+    ],
+    [
+      "/reports",
+      [
+        "button Last 7 Days",
+        "button Export CSV",
+        "button Export PDF",
+        "button Export CSV",
+        "button All Graded Items",
+        "button Today's Items",
+        "button Pending Review",
+        "button Grade A Items",
+      ],
+    ],
+    [
+      "/settings",
+      [
+        "textbox Display Name",
+        "textbox Email",
+        "switch Push Notifications",
+        "switch Auto-Save Grades",
+        "textbox API Endpoint",
+        "radio Dark",
+        "button Save Changes",
+      ],
+    ],
+  ])("walks %s, ring always whole", async (path, screenStops) => {
+    await open(path);
     await focusStart();
-    const { stops, faults } = await tabThrough(12);
-    expect(stops).toEqual([
-      ...SIDEBAR_STOPS,
-      "button Export",
-      "textbox Search by BXID or name",
-      "radio All Grades",
-      "button Previous page",
-      "button Next page",
-    ]);
+    const { stops, faults } = await tabThrough(
+      SIDEBAR_STOPS.length + screenStops.length,
+    );
+    expect(stops).toEqual([...SIDEBAR_STOPS, ...screenStops]);
     expect(faults).toEqual([]);
   });
 
-  it("walks the Settings screen: the appearance tiles are one stop", async () => {
-    await open("/settings");
-    await focusStart();
-    const { stops, faults } = await tabThrough(14);
+  it("walks Scan & Grade back from its focused field: the mode tabs are one stop", async () => {
+    await open("/scan");
+    await waitForValue(s.driver, FOCUSED, "textbox BXID");
+    const { stops, faults } = await tabThrough(8, true);
     expect(stops).toEqual([
-      ...SIDEBAR_STOPS,
-      "textbox Display Name",
-      "textbox Email",
-      "switch Push Notifications",
-      "switch Auto-Save Grades",
-      "textbox API Endpoint",
-      "radio Dark",
-      "button Save Changes",
+      "tab Manual Entry",
+      ...[...SIDEBAR_STOPS].reverse(),
     ]);
     expect(faults).toEqual([]);
   });
