@@ -55,6 +55,9 @@ const pathname = () =>
 describe("page and theme", () => {
   beforeAll(async () => {
     await setViewport(s.driver, WIDE.width, WIDE.height);
+  });
+  beforeEach(async () => {
+    await s.driver.actions({ async: true }).move({ x: 900, y: 400 }).perform();
     await open("/");
   });
 
@@ -368,13 +371,20 @@ describe("history", () => {
   it("keeps the scroll position across a screen change", async () => {
     await open("/");
     await s.driver.executeScript(
-      "document.body.style.height = '3000px'; window.scrollTo(0, 400);",
+      "document.body.style.height = '3000px'; window.scrollTo(0, 100);",
     );
-    await s.driver.executeScript(
-      'document.querySelector(\'[data-sidebar="desktop"] a[href="/reports"]\').click()',
-    );
+    // A pointer click where the entry is drawn: no scrolling it into view.
+    await s.driver
+      .actions({ async: true })
+      .move({
+        origin: await s.driver.findElement(
+          By.css('[data-sidebar="desktop"] a[href="/reports"]'),
+        ),
+      })
+      .click()
+      .perform();
     await waitForValue(s.driver, "return location.pathname", "/reports");
     await waitForValue(s.driver, headingBody, "Reports");
-    expect(await read(s.driver, "return scrollY")).toBe(400);
+    expect(await read(s.driver, "return scrollY")).toBe(100);
   });
 });

@@ -1,9 +1,17 @@
 // The Dashboard in a real engine: change and badge colours, the bento grid's
 // columns, rows and width cap, and the stat cards' enter delays on return.
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { By } from "selenium-webdriver";
 import { startSession, supports, WIDE, type Session } from "./support/session";
-import { read, sampleFrames, setViewport, waitUntil } from "./support/page";
+import {
+  clickWhenStill,
+  read,
+  sampleFramesAround,
+  setViewport,
+  waitUntil,
+} from "./support/page";
+
+const NAV = (href: string) => `[data-sidebar="desktop"] a[href="${href}"]`;
 import { expectPaint, fadeLags, paint } from "./support/probes";
 
 let s: Session;
@@ -29,7 +37,6 @@ async function openDashboard(): Promise<void> {
 beforeAll(async () => {
   s = await startSession();
   await setViewport(s.driver, WIDE.width, WIDE.height);
-  await openDashboard();
 });
 afterAll(async () => {
   await s?.quit();
@@ -46,6 +53,8 @@ const RED = [0xeb, 0x3d, 0x3b];
 const badge = (bxid: string) => q(`[data-bxid="${bxid}"] [data-badge]`);
 
 describe("Dashboard colours", () => {
+  beforeEach(openDashboard);
+
   it.each(["+12%", "-8%", "Stable", "-15%"])(
     "the change %s is accent-green",
     async (change) => {
@@ -98,17 +107,22 @@ describe("Stat card enter animation", () => {
   it("plays again on return, starting 0, 0.1, 0.2 and 0.3 s in", async () => {
     await setViewport(s.driver, WIDE.width, WIDE.height);
     await openDashboard();
-    await read(s.driver, `document.querySelector('a[href="/items"]').click()`);
+    await clickWhenStill(
+      s.driver,
+      await s.driver.findElement(By.css(NAV("/items"))),
+    );
     await waitUntil(
       s.driver,
       "return !document.querySelector('[data-testid=stats]')",
     );
-    const samples = await sampleFrames<number[]>(
+    const home = await s.driver.findElement(By.css(NAV("/")));
+    const samples = await sampleFramesAround<number[]>(
       s.driver,
       `const g = document.querySelector('[data-testid=stats]');
        return g ? [...g.children].map(c => parseFloat(getComputedStyle(c).opacity)) : [];`,
       900,
-      `document.querySelector('a[href="/"]').click()`,
+      "click",
+      () => clickWhenStill(s.driver, home),
     );
     // Each card starts hidden and fades in 0.1 s after the one before it.
     const frames = samples.map((x) => x.v).filter((v) => v.length === 4);

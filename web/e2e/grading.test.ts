@@ -6,10 +6,12 @@ import { startSession, supports, WIDE, type Session } from "./support/session";
 import {
   alphaOf,
   clickWhenStill,
+  markDocument,
   read,
   readStyle,
-  sampleFrames,
+  sampleFramesAround,
   setViewport,
+  waitForNewDocument,
   waitForNumber,
   waitForValue,
   waitUntil,
@@ -52,6 +54,7 @@ async function openScan() {
 
 /** Types into whatever has the focus, keys back to back, as a scanner does. */
 async function scanKeys(text: string) {
+  await markDocument(s.driver);
   await s.driver
     .actions({ async: true })
     .sendKeys(text + Key.ENTER)
@@ -74,7 +77,9 @@ const waitForSettledFrame = () =>
     "the sidebar's collapse",
   );
 
+/** After a submit (scanKeys or submitField), the new document's address. */
 async function landOnGrade(): Promise<string> {
+  await waitForNewDocument(s.driver);
   await waitUntil(
     s.driver,
     `return location.pathname === "/grade" && document.readyState === "complete" && document.querySelector(${JSON.stringify(LOOKUP)})`,
@@ -129,9 +134,9 @@ const state = () =>
      return {
        card: !!q('${CARD}'),
        bxid: q('[data-testid="item-bxid"]')?.textContent ?? null,
-       chips: [...document.querySelectorAll('[data-criterion] [aria-pressed="true"]')]
+       chips: [...document.querySelectorAll('[data-criterion] [aria-checked="true"]')]
          .map((b) => b.closest('[data-criterion]').dataset.criterion + "=" + b.textContent),
-       grade: q('[data-grade][aria-pressed="true"]')?.dataset.grade ?? null,
+       grade: q('[data-grade][aria-checked="true"]')?.dataset.grade ?? null,
        notes: q('#grade-notes')?.value ?? null,
        saveDisabled: [...document.querySelectorAll('button')]
          .find((b) => b.textContent === 'Save Grade')?.disabled ?? null,
@@ -244,6 +249,7 @@ describe("scan to saved grade", () => {
     ["  bx-2026-00147", "/grade?bxid=++bx-2026-00147"],
   ])("%j arrives unaltered", async (text, address) => {
     await openScan();
+    await markDocument(s.driver);
     await s.driver.findElement(By.css(SCAN_FIELD)).sendKeys(text, Key.ENTER);
     expect(await landOnGrade()).toBe(address);
     expect(await read(s.driver, "return location.hash")).toBe("");
@@ -281,12 +287,17 @@ describe("Grade Item screen", () => {
 
   it("plays the card's entrance only when it appears", async () => {
     await open("/grade?bxid=x");
-    const frames = await sampleFrames<number>(
+    await waitForSettledFrame();
+    const lookup = await s.driver.findElement(
+      By.xpath(`//button[normalize-space()="Lookup"]`),
+    );
+    const frames = await sampleFramesAround<number>(
       s.driver,
       `const c = document.querySelector('${CARD}');
        return c ? parseFloat(getComputedStyle(c).opacity) : -1;`,
       400,
-      `[...document.querySelectorAll('button')].find((b) => b.textContent === 'Lookup').click()`,
+      "click",
+      () => clickWhenStill(s.driver, lookup),
     );
     const shown = frames.map((f) => f.v).filter((v) => v >= 0);
     expect(Math.min(...shown)).toBeLessThan(0.5);
@@ -296,18 +307,21 @@ describe("Grade Item screen", () => {
       1,
     );
 
-    const again = await sampleFrames<[number, string]>(
+    const again = await sampleFramesAround<[number, string]>(
       s.driver,
       `const c = document.querySelector('${CARD}');
        return [parseFloat(getComputedStyle(c).opacity), getComputedStyle(c).transform];`,
       200,
-      `[...document.querySelectorAll('button')].find((b) => b.textContent === 'Lookup').click()`,
+      "click",
+      () => clickWhenStill(s.driver, lookup),
     );
     for (const f of again) expect(f.v).toEqual([1, "none"]);
   });
 
   it("draws the chosen grade in its colour with the ring, easing over 150ms", async () => {
-    // The card is present from the previous test.
+    await open("/grade?bxid=x");
+    await clickButton("Lookup");
+    await waitUntil(s.driver, `return document.querySelector('${CARD}')`);
     await clickGrade("B-");
     const sel = '[data-grade="B-"]';
     // Wait for the 150ms transition to end (colour and ring alike).
@@ -370,6 +384,9 @@ describe("Grade Item screen", () => {
     async () => {
       try {
         await setViewport(s.driver, 767, 700);
+        await open("/grade?bxid=x");
+        await clickButton("Lookup");
+        await waitUntil(s.driver, `return document.querySelector('${CARD}')`);
         expect(await columns()).toBe(3);
         await setViewport(s.driver, 768, 700);
         expect(await columns()).toBe(5);

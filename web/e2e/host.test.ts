@@ -4,7 +4,12 @@ import { readFileSync } from "node:fs";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { By, Key, until } from "selenium-webdriver";
 import { ENGINE, startSession, type Session } from "./support/session";
-import { clickWhenStill, waitUntil } from "./support/page";
+import {
+  clickWhenStill,
+  markDocument,
+  waitForNewDocument,
+  waitUntil,
+} from "./support/page";
 
 const API_ORIGIN = readFileSync(
   new URL("../../shell/src/config/api-origin.txt", import.meta.url),
@@ -184,8 +189,10 @@ describe.skipIf(ENGINE !== "webkit")("the host", () => {
       10000,
     );
     await s.consoleLines(); // forget earlier lines
+    await markDocument(s.driver);
     await scan.sendKeys("BX-2026-00147", Key.ENTER);
     // A full page load served by the host.
+    await waitForNewDocument(s.driver, 10000);
     await waitUntil(
       s.driver,
       `return location.pathname === "/grade" &&

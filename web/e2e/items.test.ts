@@ -1,11 +1,12 @@
 // The Items screen in a real engine: filtering through real typing and
 // clicks, badge colours, row enter timing, layout at 48rem, fresh state.
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { By, Key } from "selenium-webdriver";
 import { startSession, supports, WIDE, type Session } from "./support/session";
 import {
+  clickWhenStill,
   read,
-  sampleFrames,
+  sampleFramesAround,
   setViewport,
   waitForValue,
   waitUntil,
@@ -21,6 +22,8 @@ const COUNT = `return [...document.querySelectorAll('span')]
   .map(e => e.textContent).find(t => /^Showing \\d+ of \\d+ items$/.test(t)) ?? null`;
 const ids = (...seqs: number[]) => seqs.map((n) => `BX-2026-00${n}`);
 const ALL = ids(147, 146, 145, 144, 143, 142, 141, 140);
+
+const NAV = (href: string) => `[data-sidebar="desktop"] a[href="${href}"]`;
 
 /** XPath of a button by its exact text. */
 const button = (text: string) =>
@@ -120,8 +123,12 @@ const q = (selector: string) =>
 const BLUE = [0x43, 0x96, 0xfd];
 const YELLOW = [0xf1, 0xc4, 0x0f];
 
+/** A real pointer click on the button whose text is exactly `text`. */
+const clickText = async (text: string) =>
+  clickWhenStill(s.driver, await s.driver.findElement(button(text)));
+
 describe("Items look", () => {
-  beforeAll(openItems);
+  beforeEach(openItems);
 
   it("colours the C badge from the grade badge map: accent-blue", async () => {
     const badge = '[data-bxid="BX-2026-00144"] [data-badge]';
@@ -159,16 +166,16 @@ describe("Items look", () => {
   it("switches chip colours at once", async () => {
     await settled();
     const b = await s.driver.findElement(button("B"));
-    const samples = await sampleFrames<number[]>(
+    const samples = await sampleFramesAround<number[]>(
       s.driver,
       paint(btn("B"), "background-color"),
       60,
-      `${btn("B")}.click()`,
+      "click",
+      () => clickWhenStill(s.driver, b),
     );
     // The first frame after the click already paints bx-yellow.
     expectPaint(samples[1].v, [...YELLOW, 255], 1);
-    expect(await b.getAttribute("aria-pressed")).toBe("true");
-    await s.driver.findElement(button("All Grades")).click();
+    expect(await b.getAttribute("aria-checked")).toBe("true");
   });
 });
 
@@ -180,14 +187,16 @@ describe("Row enter animation", () => {
 
   it("going from A to All Grades: the two kept rows stay put, the six others enter by position", async () => {
     await openItems();
-    await s.driver.findElement(button("A")).click();
+    await clickText("A");
     await waitForValue(s.driver, COUNT, "Showing 2 of 8 items");
     await settled();
-    const samples = await sampleFrames<Record<string, number>>(
+    const all = await s.driver.findElement(button("All Grades"));
+    const samples = await sampleFramesAround<Record<string, number>>(
       s.driver,
       OPACITIES,
       700,
-      `${btn("All Grades")}.click()`,
+      "click",
+      () => clickWhenStill(s.driver, all),
     );
     // Kept rows never fade.
     for (const x of samples.slice(1)) {
@@ -213,12 +222,15 @@ describe("Row enter animation", () => {
   });
 
   it("rows removed by a change vanish at once", async () => {
+    await openItems();
     await settled();
-    const samples = await sampleFrames<string[]>(
+    const c = await s.driver.findElement(button("C"));
+    const samples = await sampleFramesAround<string[]>(
       s.driver,
       ROWS,
       40,
-      `${btn("C")}.click()`,
+      "click",
+      () => clickWhenStill(s.driver, c),
     );
     expect(samples[1].v).toEqual(ids(144));
   });
@@ -228,16 +240,21 @@ describe("Leaving and returning", () => {
   it("starts afresh and replays the row animation", async () => {
     await openItems();
     await s.driver.findElement(By.css(FIELD)).sendKeys("o");
-    await s.driver.findElement(button("B")).click();
+    await clickText("B");
     await waitForValue(s.driver, COUNT, "Showing 1 of 8 items");
-    await read(s.driver, `document.querySelector('a[href="/"]').click()`);
+    await clickWhenStill(
+      s.driver,
+      await s.driver.findElement(By.css(NAV("/"))),
+    );
     await waitUntil(s.driver, "return !document.querySelector('tbody')", 3000);
-    const samples = await sampleFrames<Record<string, number>>(
+    const items = await s.driver.findElement(By.css(NAV("/items")));
+    const samples = await sampleFramesAround<Record<string, number>>(
       s.driver,
       `const rows = document.querySelectorAll('tbody tr');
        return { n: rows.length, last: rows.length ? parseFloat(getComputedStyle(rows[rows.length - 1]).opacity) : -1 };`,
       600,
-      "document.querySelector('a[href=\"/items\"]').click()",
+      "click",
+      () => clickWhenStill(s.driver, items),
     );
     // A new screen: its rows come back hidden and fade in again.
     const shown = samples.find((x) => x.v.n > 0);
@@ -249,7 +266,7 @@ describe("Leaving and returning", () => {
     expect(
       await s.driver
         .findElement(button("All Grades"))
-        .getAttribute("aria-pressed"),
+        .getAttribute("aria-checked"),
     ).toBe("true");
     await waitForValue(s.driver, COUNT, "Showing 8 of 8 items");
   });

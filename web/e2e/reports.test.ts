@@ -1,6 +1,6 @@
 // The Reports screen in a real engine: grid columns at the layout steps,
 // and the card and button scales under the pointer.
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { By } from "selenium-webdriver";
 import { startSession, supports, WIDE, type Session } from "./support/session";
 import {
@@ -19,10 +19,16 @@ let s: Session;
 beforeAll(async () => {
   s = await startSession();
   await setViewport(s.driver, WIDE.width, WIDE.height);
+});
+// Each test starts on a freshly loaded screen, once the sidebar's first
+// collapse has stopped moving the cards.
+beforeEach(async () => {
   await s.driver.get(s.url("/reports"));
   await waitUntil(
     s.driver,
-    "return !!document.querySelector('[data-report-card]')",
+    `const bar = document.querySelector('[data-sidebar="desktop"]');
+     const w = bar ? bar.getBoundingClientRect().width : -1;
+     return document.querySelector('[data-report-card]') && (w === 70 || w === 0);`,
     5000,
   );
 });

@@ -1,11 +1,13 @@
 // The Settings screen in a real engine: switch tracks and knobs, the API
 // field, and a fresh screen after leaving it.
 import { readFileSync } from "node:fs";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { By } from "selenium-webdriver";
 import { startSession, WIDE, type Session } from "./support/session";
 import {
+  clickWhenStill,
   read,
+  sampleFramesAround,
   readStyle,
   readTranslateX,
   setViewport,
@@ -91,28 +93,24 @@ async function expectFresh() {
 describe("Settings on opening", () => {
   it("slides both knobs in from the left edge to the on position", async () => {
     await load("/reports");
-    // Record from the moment the Settings entry is followed, in the page.
-    const frames = await (async () => {
-      await s.driver.manage().setTimeouts({ script: 5000 });
-      return (await s.driver.executeAsyncScript(
-        `const done = arguments[arguments.length - 1];
-         const out = [];
-         const t0 = performance.now();
-         const knobs = () => [...document.querySelectorAll('[role="switch"] > span')];
+    // Record from the moment the Settings entry is clicked.
+    const entry = await s.driver.findElement(By.css(NAV("/settings")));
+    const frames = (
+      await sampleFramesAround<number[] | null>(
+        s.driver,
+        `const k = [...document.querySelectorAll('[role="switch"] > span')];
          const x = e => {
            const t = getComputedStyle(e).transform;
            return t === "none" ? 0 : new DOMMatrixReadOnly(t).e;
          };
-         document.querySelector(${JSON.stringify(NAV("/settings"))}).click();
-         const tick = () => {
-           const k = knobs();
-           if (k.length) out.push(k.map(x));
-           if (performance.now() - t0 < 800) requestAnimationFrame(tick);
-           else done(out);
-         };
-         tick();`,
-      )) as number[][];
-    })();
+         return k.length ? k.map(x) : null;`,
+        800,
+        "click",
+        () => clickWhenStill(s.driver, entry),
+      )
+    )
+      .map((f) => f.v)
+      .filter((v): v is number[] => v !== null);
     expect(frames.length).toBeGreaterThan(3);
     expect(frames[0]).toHaveLength(2);
     for (const i of [0, 1]) {
@@ -153,7 +151,7 @@ describe("Settings on opening", () => {
     const got = await read<Record<string, unknown>>(
       s.driver,
       `const col = document.querySelector("h1").closest(".flex-col");
-       const tiles = [...document.querySelectorAll("button[aria-pressed]")];
+       const tiles = [...document.querySelectorAll("button[role=radio]")];
        return {
          column: col.getBoundingClientRect().width,
          tiles: tiles.map(t => [t.textContent, Math.round(t.getBoundingClientRect().width),
@@ -174,7 +172,7 @@ describe("Settings on opening", () => {
 });
 
 describe("Settings while shown", () => {
-  beforeAll(async () => {
+  beforeEach(async () => {
     await load("/settings");
   });
 
@@ -200,6 +198,7 @@ describe("Settings while shown", () => {
   });
 
   it("keeps the edits when Save Changes and the appearance tiles are pressed", async () => {
+    await load("/settings");
     const name = await s.driver.findElement(By.css(FIELD("Display Name")));
     await name.clear();
     await name.sendKeys("Ana");
@@ -213,7 +212,7 @@ describe("Settings while shown", () => {
     expect(
       await read(
         s.driver,
-        `return [...document.querySelectorAll("button[aria-pressed]")].map(t => getComputedStyle(t).opacity)`,
+        `return [...document.querySelectorAll("button[role=radio]")].map(t => getComputedStyle(t).opacity)`,
       ),
     ).toEqual(["1", "0.5", "0.5"]);
     expect(await read(s.driver, "return location.pathname")).toBe("/settings");
@@ -230,15 +229,17 @@ describe("Settings after leaving", () => {
     await s.driver.findElement(By.css(SWITCH(AUTO))).click();
     await expectSwitch(AUTO, false);
 
-    await s.driver.executeScript(
-      `document.querySelector(${JSON.stringify(NAV("/reports"))}).click()`,
+    await clickWhenStill(
+      s.driver,
+      await s.driver.findElement(By.css(NAV("/reports"))),
     );
     await waitUntil(
       s.driver,
       "return document.querySelector('h1').textContent === 'Reports'",
     );
-    await s.driver.executeScript(
-      `document.querySelector(${JSON.stringify(NAV("/settings"))}).click()`,
+    await clickWhenStill(
+      s.driver,
+      await s.driver.findElement(By.css(NAV("/settings"))),
     );
     await waitUntil(
       s.driver,

@@ -1,13 +1,21 @@
 // The frame's sidebar and drawer: widths over time, labels, the wordmark.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { By } from "selenium-webdriver";
-import { startSession, supports, WIDE, type Session } from "./support/session";
 import {
+  ENGINE,
+  startSession,
+  supports,
+  WIDE,
+  type Session,
+} from "./support/session";
+import * as chrome from "selenium-webdriver/chrome.js";
+import {
+  clickWhenStill,
   load,
   read,
   readStyle,
   readWidth,
-  sampleFrames,
+  sampleFramesAround,
   setViewport,
   waitForNumber,
   waitForValue,
@@ -57,22 +65,74 @@ describe("desktop sidebar", () => {
     await pointerTo(900, 400);
   });
 
-  it("collapses from 300px to 70px as the page starts", async () => {
-    await open("/settings");
-    // Long enough for a slow engine's first frames plus the 0.3 s tween.
-    const samples = await sampleFrames<number>(
+  /** Every frame's sidebar width, from the first frame that shows it. */
+  const RECORD_WIDTHS = `
+    window.__sidebarWidths = [];
+    const tick = () => {
+      const d = document.querySelector('${DESKTOP}');
+      if (d) window.__sidebarWidths.push(d.getBoundingClientRect().width);
+      if (window.__sidebarWidths.length < 120) requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);`;
+
+  async function recordedWidths(): Promise<number[]> {
+    await waitUntil(
       s.driver,
-      readDesktopWidth,
-      1200,
+      "return window.__sidebarWidths && window.__sidebarWidths.at(-1) === 70",
+      5000,
+      "the collapse",
     );
-    const widths = samples.map((x) => x.v);
-    expect(widths[0]).toBeLessThanOrEqual(300);
-    expect(widths.at(-1)).toBe(70);
-    // Frames right after load can be long, so only the direction is checked.
+    return read<number[]>(s.driver, "return window.__sidebarWidths");
+  }
+
+  /** 300px in the first frame, then down without a step back, to 70px. */
+  function expectCollapse(widths: number[]) {
+    expect(widths[0]).toBe(300);
+    expect(widths.some((w) => w > 70 && w < 300)).toBe(true);
     expectSmooth(widths, -1, Infinity);
+    expect(widths.at(-1)).toBe(70);
+  }
+
+  // Read from the page's very first frame: a recorder installed before any
+  // of the page's own scripts (a driver feature only Chromium's offers).
+  it.runIf(ENGINE === "chromium")(
+    "collapses from 300px to 70px as the page starts",
+    async () => {
+      const driver = s.driver as chrome.Driver;
+      const { identifier } = (await driver.sendAndGetDevToolsCommand(
+        "Page.addScriptToEvaluateOnNewDocument",
+        { source: RECORD_WIDTHS },
+      )) as unknown as { identifier: string };
+      try {
+        await open("/settings");
+        expectCollapse(await recordedWidths());
+      } finally {
+        await driver.sendDevToolsCommand(
+          "Page.removeScriptToEvaluateOnNewDocument",
+          { identifier },
+        );
+      }
+      expect(await wordmark()).toBe(0);
+      // Labels fade out, then leave the layout.
+      await waitForValue(s.driver, readStyle(LABEL, "display"), "none");
+    },
+  );
+
+  // A frame built afresh (back from the empty Logout page) starts the same
+  // way; the recorder waits on that page for its first frame.
+  it("collapses from 300px to 70px when a frame is built afresh", async () => {
+    await open("/reports");
+    await waitForNumber(s.driver, readDesktopWidth, 70, 0);
+    await clickWhenStill(
+      s.driver,
+      await s.driver.findElement(By.css(`${DESKTOP} a[href="/logout"]`)),
+    );
+    await waitUntil(s.driver, "return !document.querySelector('#root *')");
+    await pointerTo(900, 400);
+    await s.driver.executeScript(RECORD_WIDTHS);
+    await s.driver.navigate().back();
+    expectCollapse(await recordedWidths());
     expect(await wordmark()).toBe(0);
-    // Labels fade out, then leave the layout.
-    await waitForValue(s.driver, readStyle(LABEL, "display"), "none");
   });
 
   it("opens on pointer enter and closes on leave", async () => {
@@ -89,28 +149,29 @@ describe("desktop sidebar", () => {
     await waitForValue(s.driver, readStyle(LABEL, "display"), "none");
   });
 
-  // Sampling starts in the frame the pointer arrives or leaves (a synthetic
-  // mouseout from one element to the other, which React turns into leave
-  // and enter), so a loaded
-  // machine cannot make the test miss the 0.3 s animation.
-  const enterScript = `document.querySelector("main").dispatchEvent(new MouseEvent(
-    "mouseout", { bubbles: true, relatedTarget: document.querySelector('${DESKTOP}') }))`;
-  const leaveScript = `document.querySelector('${DESKTOP}').dispatchEvent(new MouseEvent(
-    "mouseout", { bubbles: true, relatedTarget: document.querySelector("main") }))`;
   const readAll = `const w = document.querySelector('${DESKTOP}').getBoundingClientRect().width;
     const l = getComputedStyle(document.querySelector('${LABEL}'));
     return [w, l.display, Number(l.opacity)];`;
 
+  // Sampling starts in the turn in which the pointer enters or leaves.
   it("animates width and labels with the default tween", async () => {
     await open("/");
     await pointerTo(900, 400);
     await waitForNumber(s.driver, readDesktopWidth, 70, 0);
+    const sidebar = await s.driver.findElement(By.css(DESKTOP));
 
-    const opening = await sampleFrames<[number, string, number]>(
+    const opening = await sampleFramesAround<[number, string, number]>(
       s.driver,
       readAll,
-      600,
-      enterScript,
+      // Long enough for a starved engine to finish the 0.3 s tween.
+      1200,
+      "mouseenter",
+      () =>
+        s.driver
+          .actions({ async: true })
+          .move({ origin: sidebar, duration: 0 })
+          .perform(),
+      DESKTOP,
     );
     const ow = opening.map((x) => x.v[0]);
     expect(ow.at(-1)).toBe(300);
@@ -125,11 +186,18 @@ describe("desktop sidebar", () => {
     expect(opening.slice(joined).every((x) => x.v[1] !== "none")).toBe(true);
     expect(opening.at(-1)!.v[2]).toBe(1);
 
-    const closing = await sampleFrames<[number, string, number]>(
+    const closing = await sampleFramesAround<[number, string, number]>(
       s.driver,
       readAll,
-      600,
-      leaveScript,
+      // Long enough for a starved engine to finish the 0.3 s tween.
+      1200,
+      "mouseleave",
+      () =>
+        s.driver
+          .actions({ async: true })
+          .move({ x: 900, y: 400, duration: 0 })
+          .perform(),
+      DESKTOP,
     );
     const cw = closing.map((x) => x.v[0]);
     expect(cw.at(-1)).toBe(70);
@@ -145,43 +213,61 @@ describe("desktop sidebar", () => {
   it("reverses from wherever it is when the pointer leaves early", async () => {
     await open("/");
     await pointerTo(900, 400);
-    await s.driver.manage().setTimeouts({ script: 5000 });
-    // Enter, and leave in the first frame that finds the width past 120px.
-    // A stalled machine can let the tween finish before the leave lands;
-    // such a run shows nothing, so it is tried again.
-    let after: number[] = [];
+    const sidebar = await s.driver.findElement(By.css(DESKTOP));
+    // In and out again 80 ms later, timed by the driver. A stalled machine
+    // can let the tween finish before the leave lands, or land both before
+    // the sidebar's next frame; such a run shows nothing, so it is tried
+    // again.
+    let widths: number[] = [];
     for (let attempt = 0; attempt < 3; attempt++) {
       await waitForNumber(s.driver, readDesktopWidth, 70, 0);
-      const run = (await s.driver.executeAsyncScript(`
-        const done = arguments[arguments.length - 1];
-        const read = () => { ${readDesktopWidth} };
-        const out = [];
-        let left = -1;
-        const t0 = performance.now();
-        ${enterScript};
-        const tick = () => {
-          const w = read();
-          out.push(w);
-          if (left < 0 && w > 120) { left = out.length - 1; ${leaveScript}; }
-          if (performance.now() - t0 < 1000) requestAnimationFrame(tick);
-          else done({ out, left });
-        };
-        requestAnimationFrame(tick);
-      `)) as { out: number[]; left: number };
-      expect(run.left).toBeGreaterThan(0);
-      after = run.out.slice(run.left);
-      if (Math.max(...after) < 300) break;
+      widths = (
+        await sampleFramesAround<number>(
+          s.driver,
+          readDesktopWidth,
+          1000,
+          "mouseenter",
+          () =>
+            s.driver
+              .actions({ async: true })
+              .move({ origin: sidebar, duration: 0 })
+              .pause(80)
+              .move({ x: 900, y: 400, duration: 0 })
+              .perform(),
+          DESKTOP,
+        )
+      ).map((x) => x.v);
+      const peak = Math.max(...widths);
+      if (peak > 70 && peak < 300) break;
     }
-    // The leave takes effect within a frame or two; from there the width
-    // turns back down without reaching 300 and without jumping to 70.
-    const peak = after.indexOf(Math.max(...after));
-    expect(after[peak]).toBeLessThan(300);
-    expectSmooth(after.slice(peak), -1, Infinity);
-    expect(after[peak + 1]).toBeGreaterThan(70);
-    expect(after.at(-1)).toBe(70);
+    // From the turn, the width goes back down without reaching 300 and
+    // without jumping to 70.
+    const peak = widths.indexOf(Math.max(...widths));
+    expect(widths[peak]).toBeGreaterThan(70);
+    expect(widths[peak]).toBeLessThan(300);
+    expectSmooth(widths.slice(peak), -1, Infinity);
+    expect(widths[peak + 1]).toBeGreaterThan(70);
+    expect(widths.at(-1)).toBe(70);
+  });
+
+  it("does not build the narrow drawer while it is open", async () => {
+    await open("/");
+    await s.driver
+      .actions({ async: true })
+      .move({ origin: await s.driver.findElement(By.css(DESKTOP)) })
+      .perform();
+    await waitForNumber(s.driver, readDesktopWidth, 300, 0);
+    expect(
+      await read(
+        s.driver,
+        `return document.querySelectorAll('[data-sidebar="drawer"], nav').length`,
+      ),
+    ).toBe(1);
+    await pointerTo(900, 400);
   });
 
   it("shows the logo as a 2rem round image", async () => {
+    await open("/");
     const img = await read<Record<string, string>>(
       s.driver,
       `const i = document.querySelector('${DESKTOP} img');
@@ -229,13 +315,15 @@ describe.skipIf(!supports("narrow"))("narrow window", () => {
     expect(bar).toEqual({ h: 40, full: true, bg: "rgb(20, 20, 20)" });
     expect(await read(s.driver, readStyle("h1", "font-size"))).toBe("24px");
 
-    await s.driver.findElement(By.css('[data-sidebar="menu"]')).click();
-    const entering = await sampleFrames<[number, number]>(
+    const menu = await s.driver.findElement(By.css('[data-sidebar="menu"]'));
+    const entering = await sampleFramesAround<[number, number]>(
       s.driver,
       `const d = document.querySelector('[data-sidebar="drawer"]');
        if (!d) return [NaN, NaN];
        return [d.getBoundingClientRect().left, Number(getComputedStyle(d).opacity)];`,
       450,
+      "click",
+      () => menu.click(),
     );
     expect(entering.at(-1)!.v).toEqual([0, 1]);
     // It slid in from the left while fading in.

@@ -1,6 +1,6 @@
 // Shared widgets on the gallery fixture: press feedback, toggle, fields,
 // cards and tints, measured in the engine.
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { By, Key, type WebElement } from "selenium-webdriver";
 import {
   GALLERY_URL,
@@ -16,6 +16,7 @@ import {
   readStyle,
   readTranslateX,
   sampleFrames,
+  sampleFramesAround,
   setViewport,
   waitForNumber,
   waitForValue,
@@ -29,6 +30,10 @@ describe.skipIf(!supports("gallery"))("widgets", () => {
   beforeAll(async () => {
     s = await startSession();
     await setViewport(s.driver, WIDE.width, WIDE.height);
+  });
+  // Every test starts on a fresh gallery with the pointer away from it.
+  beforeEach(async () => {
+    await s.driver.actions({ async: true }).move(AWAY).perform();
     await s.driver.get(GALLERY_URL + "/");
     await waitUntil(s.driver, "return !!document.getElementById('primary')");
   });
@@ -86,24 +91,22 @@ describe.skipIf(!supports("gallery"))("widgets", () => {
     it("animates the scale on a spring rather than jumping", async () => {
       await away();
       await scale("#outline", 1);
-      // Start sampling in the frame the pointer arrives (a synthetic
-      // pointerover, which React turns into pointerenter), so the short
-      // spring is seen from its start. A stalled machine may skip every
-      // frame in between; such a run is tried again.
+      // Sampling starts in the turn the pointer arrives, so the short spring
+      // is seen from its start. A stalled machine may skip every frame in
+      // between; such a run is tried again.
       let v: number[] = [];
       for (let attempt = 0; attempt < 3; attempt++) {
-        await s.driver.executeScript(
-          `document.getElementById("outline").dispatchEvent(new PointerEvent(
-             "pointerout", { bubbles: true, pointerType: "mouse", relatedTarget: document.body }))`,
-        );
+        await away();
         await scale("#outline", 1);
+        const outline = await find("#outline");
         v = (
-          await sampleFrames<number>(
+          await sampleFramesAround<number>(
             s.driver,
             readScale("#outline"),
             400,
-            `document.getElementById("outline").dispatchEvent(new PointerEvent(
-               "pointerover", { bubbles: true, pointerType: "mouse", isPrimary: true }))`,
+            "pointerenter",
+            () => actions().move({ origin: outline, duration: 0 }).perform(),
+            "#outline",
           )
         ).map((x) => x.v);
         if (v.some((x) => x > 1.0005 && x < 1.0195)) break;
@@ -111,10 +114,7 @@ describe.skipIf(!supports("gallery"))("widgets", () => {
       // Frames in between, approaching 1.02 and at rest exactly on it.
       expect(v.some((x) => x > 1.0005 && x < 1.0195)).toBe(true);
       expect(v.at(-1)).toBe(1.02);
-      await s.driver.executeScript(
-        `document.getElementById("outline").dispatchEvent(new PointerEvent(
-           "pointerout", { bubbles: true, pointerType: "mouse", relatedTarget: document.body }))`,
-      );
+      await away();
       await scale("#outline", 1);
     });
 
@@ -203,8 +203,8 @@ describe.skipIf(!supports("gallery"))("widgets", () => {
 
   describe("toggle switch", () => {
     it("slid its knobs in from the left edge to 4px and 24px", async () => {
-      expect(await read(s.driver, readTranslateX("#toggle-off span"))).toBe(4);
-      expect(await read(s.driver, readTranslateX("#toggle-on span"))).toBe(24);
+      await waitForNumber(s.driver, readTranslateX("#toggle-off span"), 4, 0);
+      await waitForNumber(s.driver, readTranslateX("#toggle-on span"), 24, 0);
       expect(
         await read(s.driver, readStyle("#toggle-on", "background-color")),
       ).toBe("rgb(241, 196, 15)");
@@ -226,11 +226,14 @@ describe.skipIf(!supports("gallery"))("widgets", () => {
             0,
           );
         }
-        const samples = await sampleFrames<number>(
+        await waitForNumber(s.driver, readTranslateX("#toggle-off span"), 4, 0);
+        const toggle = await find("#toggle-off");
+        const samples = await sampleFramesAround<number>(
           s.driver,
           readTranslateX("#toggle-off span"),
           600,
-          `document.getElementById("toggle-off").click()`,
+          "click",
+          () => toggle.click(),
         );
         xs = samples.map((x) => x.v);
         if (Math.max(...xs) > 24.5) break;

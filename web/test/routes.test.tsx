@@ -116,7 +116,56 @@ describe("following an entry", () => {
   });
 });
 
+describe("focus after a change of screen", () => {
+  const h1 = () => screen.getByRole("heading", { level: 1 });
+
+  it("stays where it was after a page load", () => {
+    renderAt("/items");
+    expect(h1()).not.toHaveFocus();
+  });
+
+  it.each([
+    ["/", "Items", "Items"],
+    ["/scan", "Reports", "Reports"],
+    ["/items", "Grade Item", "Grade Item"],
+  ])("at %s, following %s focuses the heading %s", (start, label, title) => {
+    renderAt(start);
+    const link = within(desktop()).getByRole("link", { name: label });
+    link.focus();
+    fireEvent.click(link);
+    expect(h1()).toHaveTextContent(title);
+    expect(h1()).toHaveFocus();
+  });
+
+  it("leaves a screen's own field focused (Scan & Grade)", () => {
+    renderAt("/");
+    fireEvent.click(
+      within(desktop()).getByRole("link", { name: "Scan & Grade" }),
+    );
+    expect(screen.getByTestId("scan-field")).toHaveFocus();
+  });
+
+  it("does not move when the same screen is chosen again", () => {
+    renderAt("/items");
+    const link = within(desktop()).getByRole("link", { name: "Items" });
+    link.focus();
+    fireEvent.click(link);
+    expect(link).toHaveFocus();
+  });
+});
+
 describe("navigation entries", () => {
+  it("name themselves while their labels are out of the layout", () => {
+    renderAt("/");
+    const names = within(desktop())
+      .getAllByRole("link")
+      .map((a) => a.getAttribute("aria-label"));
+    expect(names).toEqual([...NAV_ENTRIES, LOGOUT_ENTRY].map((e) => e.label));
+    expect(
+      within(desktop()).getByRole("link", { current: "page" }),
+    ).toHaveTextContent("Dashboard");
+  });
+
   it("are the six screens plus Logout, in order", () => {
     expect(NAV_ENTRIES.map((e) => [e.label, e.href])).toEqual([
       ["Dashboard", "/"],

@@ -233,3 +233,70 @@ export async function clickWhenStill(
   );
   await element.click();
 }
+
+/**
+ * Samples `read` (a function body returning a JSON value) on every animation
+ * frame for `ms` milliseconds from the moment the page receives the event
+ * `event` on the element `target` (a selector; the window by default), while
+ * `act` drives the real pointer or keyboard. The first sample is taken in the
+ * event's own turn, after the page's handlers have run.
+ */
+export async function sampleFramesAround<T>(
+  driver: WebDriver,
+  read: string,
+  ms: number,
+  event: string,
+  act: () => Promise<unknown>,
+  target?: string,
+): Promise<Sample<T>[]> {
+  await driver.executeScript(`
+    const read = () => { ${read} };
+    const rec = (window.__sortivoFrames = { out: [], t0: null, done: false });
+    const where = ${target ? `document.querySelector(${JSON.stringify(target)})` : "window"};
+    if (!where) throw new Error("no element for sampleFramesAround");
+    where.addEventListener(${JSON.stringify(event)}, () => {
+      if (rec.t0 !== null) return;
+      rec.t0 = performance.now();
+      rec.out.push({ t: 0, v: read() });
+    });
+    const tick = () => {
+      if (rec.t0 !== null) {
+        const t = performance.now() - rec.t0;
+        rec.out.push({ t, v: read() });
+        if (t >= ${ms}) { rec.done = true; return; }
+      }
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);`);
+  await act();
+  await waitUntil(
+    driver,
+    "return window.__sortivoFrames.done",
+    ms + 5000,
+    `${ms} ms of frames after ${event}`,
+  );
+  return (await driver.executeScript(
+    "return window.__sortivoFrames.out",
+  )) as Sample<T>[];
+}
+
+/**
+ * Tags the current document, for waitForNewDocument: after a navigation the
+ * page's own reading of its address may still come from the old document.
+ */
+export async function markDocument(driver: WebDriver): Promise<void> {
+  await driver.executeScript("window.__sortivoOldDocument = true");
+}
+
+/** Waits until a document without the tag has loaded. */
+export async function waitForNewDocument(
+  driver: WebDriver,
+  timeoutMs = 5000,
+): Promise<void> {
+  await waitUntil(
+    driver,
+    "return !window.__sortivoOldDocument && document.readyState === 'complete'",
+    timeoutMs,
+    "a new document",
+  );
+}

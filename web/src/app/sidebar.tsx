@@ -1,6 +1,7 @@
 import {
   createContext,
   useContext,
+  useRef,
   useState,
   type Dispatch,
   type ReactNode,
@@ -8,7 +9,14 @@ import {
 } from "react";
 import { Link, useLocation } from "react-router";
 import { Menu, X } from "lucide-react";
-import { AnimatePresence, cn, defaultTween, easeInOutTween, m } from "../ui";
+import {
+  AnimatePresence,
+  cn,
+  defaultTween,
+  easeInOutTween,
+  m,
+  useMediaQuery,
+} from "../ui";
 import { isActive, type NavEntry } from "./nav";
 
 interface SidebarState {
@@ -64,6 +72,9 @@ export function SidebarBody(props: PanelProps) {
   );
 }
 
+/** The width from which the desktop sidebar replaces the top bar. */
+const WIDE_LAYOUT = "(min-width: 48rem)";
+
 /**
  * From 48rem: a column that opens on pointer enter and closes on leave. Its
  * stylesheet width is the open one, so it collapses as the page starts.
@@ -71,7 +82,8 @@ export function SidebarBody(props: PanelProps) {
 export function DesktopSidebar({ className, children }: PanelProps) {
   const { open, setOpen, animate } = useSidebar();
   return (
-    <m.div
+    <m.nav
+      aria-label="Main"
       data-sidebar="desktop"
       className={cn(
         "hidden w-[300px] shrink-0 flex-col border-r border-border bg-bg-secondary p-4 md:flex",
@@ -83,28 +95,47 @@ export function DesktopSidebar({ className, children }: PanelProps) {
       onMouseLeave={() => setOpen(false)}
     >
       {children}
-    </m.div>
+    </m.nav>
   );
 }
 
-/** Below 48rem: a top bar with the menu icon, and the full-screen drawer. */
+/**
+ * Below 48rem: a top bar with the menu button, and the full-screen drawer.
+ * The drawer exists only in this layout, so opening the desktop sidebar does
+ * not build a hidden second navigation.
+ */
 export function MobileSidebar({ className, children }: PanelProps) {
   const { open, setOpen } = useSidebar();
+  const wide = useMediaQuery(WIDE_LAYOUT);
+  const menu = useRef<HTMLButtonElement>(null);
+  const close = () => {
+    // The close button goes with the drawer; keep the focus in the bar.
+    const inDrawer = document.activeElement?.closest('[data-sidebar="drawer"]');
+    setOpen((o) => !o);
+    if (inDrawer) menu.current?.focus();
+  };
   return (
-    <div
+    <header
       data-sidebar="topbar"
       className="flex h-10 w-full flex-row items-center justify-between bg-bg-secondary p-4 md:hidden"
     >
       <div className="z-20 flex w-full justify-end">
-        <Menu
+        <button
+          ref={menu}
+          type="button"
           data-sidebar="menu"
+          aria-label="Menu"
+          aria-expanded={open && !wide}
           className="cursor-pointer text-text-primary"
           onClick={() => setOpen((o) => !o)}
-        />
+        >
+          <Menu aria-hidden />
+        </button>
       </div>
       <AnimatePresence>
-        {open && (
-          <m.div
+        {open && !wide && (
+          <m.nav
+            aria-label="Main"
             data-sidebar="drawer"
             initial={{ x: "-100%", opacity: 0 }}
             animate={{ x: 0, opacity: 1 }}
@@ -115,16 +146,20 @@ export function MobileSidebar({ className, children }: PanelProps) {
               className,
             )}
           >
-            <X
+            <button
+              type="button"
               data-sidebar="close"
+              aria-label="Close menu"
               className="absolute top-10 right-10 z-50 cursor-pointer text-text-primary"
-              onClick={() => setOpen((o) => !o)}
-            />
+              onClick={close}
+            >
+              <X aria-hidden />
+            </button>
             {children}
-          </m.div>
+          </m.nav>
         )}
       </AnimatePresence>
-    </div>
+    </header>
   );
 }
 
@@ -149,8 +184,12 @@ export function SidebarLink({
   const active = isActive(pathname, link.href);
   const Icon = link.icon;
   return (
+    // The label leaves the layout while the sidebar is closed, so the link
+    // carries its name itself.
     <Link
       to={link.href}
+      aria-label={link.label}
+      aria-current={active ? "page" : undefined}
       data-active={active || undefined}
       className={cn(
         "group/link flex items-center justify-start gap-2 rounded-lg px-3 py-2 transition-all",
@@ -161,6 +200,7 @@ export function SidebarLink({
       )}
     >
       <Icon
+        aria-hidden
         className={cn(
           "size-5 shrink-0",
           active
@@ -193,8 +233,13 @@ export interface LogoProps {
 /** The emblem, and while open the wordmark that completes the name. */
 export function Logo({ showText = true, className, textClassName }: LogoProps) {
   const { open } = useSidebar();
+  // Emblem and wordmark read as one name, whether the wordmark shows or not.
   return (
-    <div className={cn("flex items-center gap-1", className)}>
+    <div
+      role="img"
+      aria-label="Sortivo"
+      className={cn("flex items-center gap-1", className)}
+    >
       <img
         src="/logo-s.jpg"
         alt="S"

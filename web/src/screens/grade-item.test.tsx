@@ -32,17 +32,18 @@ const navLink = (href: string) =>
   )!;
 const notes = () => screen.getByLabelText<HTMLTextAreaElement>("Notes");
 const chip = (criterion: string, option: string) =>
-  within(
-    document.querySelector<HTMLElement>(`[aria-label="${criterion}"]`)!,
-  ).getByText(option);
+  within(screen.getByRole("radiogroup", { name: criterion })).getByRole(
+    "radio",
+    { name: option },
+  );
 const gradeButton = (value: string) =>
   document.querySelector<HTMLButtonElement>(`[data-grade="${value}"]`)!;
 const selectedChips = () =>
   Array.from(
-    document.querySelectorAll('[data-criterion] [aria-pressed="true"]'),
+    document.querySelectorAll('[data-criterion] [aria-checked="true"]'),
   ).map((b) => b.textContent);
 const chosenGrade = () =>
-  document.querySelector<HTMLElement>('[data-grade][aria-pressed="true"]')
+  document.querySelector<HTMLElement>('[data-grade][aria-checked="true"]')
     ?.dataset.grade ?? null;
 
 function typeLookup(text: string) {
@@ -118,6 +119,20 @@ describe("lookup", () => {
     expect(lookupButton()).toBeEnabled();
   });
 
+  // An input method commits its composition with Enter: that Enter is the
+  // composer's, whichever way the engine reports it.
+  it.each([
+    ["the composing flag", { isComposing: true }],
+    ["key code 229", { keyCode: 229 }],
+  ])("ignores Enter during composition (%s)", (_, init) => {
+    renderAt("/grade");
+    typeLookup("bx-1");
+    fireEvent.keyDown(field(), { key: "Enter", ...init });
+    expect(card()).toBeNull();
+    fireEvent.keyDown(field(), { key: "Enter" });
+    expect(cardBxid()).toBe("BX-1");
+  });
+
   it("replaces the BXID of a shown card and keeps the answers", async () => {
     renderAt("/grade?bxid=a");
     fireEvent.click(lookupButton());
@@ -135,19 +150,26 @@ describe("answers and grade", () => {
   it("lists the criteria and nine grades in order", async () => {
     renderAt("/grade?bxid=x");
     fireEvent.click(lookupButton());
-    expect(
-      Array.from(document.querySelectorAll("[data-criterion]")).map((g) =>
-        g.getAttribute("aria-label"),
-      ),
-    ).toEqual([
+    // Each group is named by its visible caption.
+    const captions = screen
+      .getAllByRole("radiogroup")
+      .map(
+        (g) =>
+          document.getElementById(g.getAttribute("aria-labelledby")!)!
+            .textContent,
+      );
+    expect(captions).toEqual([
       "Screen Condition",
       "Body Condition",
       "Functionality",
       "Accessories",
+      "Assign Grade",
     ]);
     const grid = screen.getByTestId("grade-grid");
     expect(
-      Array.from(grid.querySelectorAll("button")).map((b) => b.textContent),
+      within(grid)
+        .getAllByRole("radio")
+        .map((b) => b.textContent),
     ).toEqual([
       "A+Like New",
       "AExcellent",
@@ -276,9 +298,12 @@ describe("save", () => {
     fireEvent.click(chip("Body Condition", "Damaged"));
     fireEvent.click(gradeButton("D"));
     fireEvent.change(notes(), { target: { value: "dent" } });
+    save().focus();
     fireEvent.click(save());
     expect(card()).toBeNull();
     expect(field().value).toBe("");
+    // The pressed button is gone; the next scan must land in the field.
+    expect(field()).toHaveFocus();
 
     typeLookup("y");
     fireEvent.keyDown(field(), { key: "Enter" });
@@ -297,9 +322,13 @@ describe("cancel", () => {
     fireEvent.click(chip("Screen Condition", "Minor scratches"));
     fireEvent.click(gradeButton("B+"));
     fireEvent.change(notes(), { target: { value: "scuff" } });
+    cancel().focus();
     fireEvent.click(cancel());
     expect(card()).toBeNull();
     expect(field().value).toBe("first");
+    // Focused with its text selected: a scan replaces it.
+    expect(field()).toHaveFocus();
+    expect([field().selectionStart, field().selectionEnd]).toEqual([0, 5]);
     expect(log).not.toHaveBeenCalled();
 
     typeLookup("second");

@@ -1,4 +1,4 @@
-import { useState, type KeyboardEvent } from "react";
+import { useId, useRef, useState, type KeyboardEvent } from "react";
 import { useLocation } from "react-router";
 import { Camera, Check, Search, X } from "lucide-react";
 import {
@@ -12,7 +12,9 @@ import {
   cardClass,
   cn,
   enterMotion,
+  isCommitEnter,
   m,
+  useSingleChoice,
 } from "../ui";
 import {
   BXID_PLACEHOLDER,
@@ -25,6 +27,7 @@ import {
   isLookupText,
   lookedUpBxid,
   type ConditionAnswers,
+  type ConditionCriterion,
   type CriterionId,
   type GradeValue,
 } from "../grading";
@@ -60,6 +63,8 @@ export function GradeItemScreen() {
   const [answers, setAnswers] = useState<ConditionAnswers>({});
   const [grade, setGrade] = useState<GradeValue | null>(null);
   const [notes, setNotes] = useState("");
+  const lookupField = useRef<HTMLInputElement>(null);
+  const ids = useId();
 
   const lookup = (text: string) => {
     if (!isLookupText(text)) return;
@@ -68,11 +73,25 @@ export function GradeItemScreen() {
 
   const onLookupKey = (e: KeyboardEvent<HTMLInputElement>) => {
     // The field's own value: the latest keystroke, whatever has rendered.
-    if (e.key === "Enter") lookup(e.currentTarget.value);
+    if (isCommitEnter(e)) lookup(e.currentTarget.value);
   };
 
   const answer = (id: CriterionId, option: string) =>
     setAnswers((a) => answerCriterion(a, id, option));
+
+  const gradeChoice = useSingleChoice(
+    GRADE_SCALE.map((g) => g.value),
+    grade,
+    setGrade,
+  );
+
+  // The card and its focused button go away: the lookup field takes the
+  // focus, so a scanner's next BXID lands there. Text kept by Cancel is
+  // selected, so that the scan replaces it instead of adding to it.
+  const readyForNext = () => {
+    lookupField.current?.focus();
+    lookupField.current?.select();
+  };
 
   const save = () => {
     if (!item || !grade) return;
@@ -82,9 +101,16 @@ export function GradeItemScreen() {
     setAnswers({});
     setGrade(null);
     setNotes("");
+    readyForNext();
+  };
+
+  const cancel = () => {
+    setItem(null);
+    readyForNext();
   };
 
   const description = grade ? findGrade(grade)?.description : undefined;
+  const descriptionId = `${ids}-description`;
 
   return (
     <div className="flex max-w-4xl flex-col gap-6">
@@ -102,6 +128,7 @@ export function GradeItemScreen() {
         </label>
         <div className="flex gap-2">
           <TextField
+            ref={lookupField}
             id="grade-lookup"
             leadingIcon={Search}
             wrapperClassName="min-w-0 flex-1"
@@ -151,34 +178,22 @@ export function GradeItemScreen() {
           <section className="flex flex-col gap-4">
             <h3 className={sectionHeading}>Condition Assessment</h3>
             {CONDITION_CRITERIA.map((criterion) => (
-              <div
+              <CriterionChips
                 key={criterion.id}
-                role="group"
-                aria-label={criterion.label}
-                data-criterion={criterion.id}
-              >
-                <p className="mb-2 text-xs text-text-muted">
-                  {criterion.label}
-                </p>
-                <div className="flex flex-wrap gap-2">
-                  {criterion.options.map((option) => (
-                    <ChoiceChip
-                      key={option}
-                      kind="condition"
-                      selected={answers[criterion.id] === option}
-                      onClick={() => answer(criterion.id, option)}
-                    >
-                      {option}
-                    </ChoiceChip>
-                  ))}
-                </div>
-              </div>
+                criterion={criterion}
+                answer={answers[criterion.id]}
+                onAnswer={(option) => answer(criterion.id, option)}
+              />
             ))}
           </section>
 
           <section className="flex flex-col gap-4">
-            <h3 className={sectionHeading}>Assign Grade</h3>
+            <h3 id={`${ids}-grade`} className={sectionHeading}>
+              Assign Grade
+            </h3>
             <div
+              role="radiogroup"
+              aria-labelledby={`${ids}-grade`}
               data-testid="grade-grid"
               className="grid grid-cols-3 gap-2 md:grid-cols-5"
             >
@@ -187,7 +202,10 @@ export function GradeItemScreen() {
                 return (
                   <PressButton
                     key={entry.value}
-                    aria-pressed={chosen}
+                    {...gradeChoice(entry.value)}
+                    aria-describedby={
+                      chosen && description ? descriptionId : undefined
+                    }
                     data-grade={entry.value}
                     onClick={() => setGrade(entry.value)}
                     className={cn(
@@ -208,6 +226,7 @@ export function GradeItemScreen() {
             </div>
             {description && (
               <p
+                id={descriptionId}
                 data-testid="grade-description"
                 className="text-xs text-text-muted"
               >
@@ -243,17 +262,50 @@ export function GradeItemScreen() {
             >
               Save Grade
             </Button>
-            <Button
-              tone="secondary"
-              size="large"
-              icon={X}
-              onClick={() => setItem(null)}
-            >
+            <Button tone="secondary" size="large" icon={X} onClick={cancel}>
               Cancel
             </Button>
           </div>
         </m.div>
       )}
+    </div>
+  );
+}
+
+/** A criterion's caption and its answers as one radio group. */
+function CriterionChips({
+  criterion,
+  answer,
+  onAnswer,
+}: {
+  criterion: ConditionCriterion;
+  answer: string | undefined;
+  onAnswer: (option: string) => void;
+}) {
+  const captionId = useId();
+  const choice = useSingleChoice(criterion.options, answer, onAnswer);
+  return (
+    <div data-criterion={criterion.id}>
+      <p id={captionId} className="mb-2 text-xs text-text-muted">
+        {criterion.label}
+      </p>
+      <div
+        role="radiogroup"
+        aria-labelledby={captionId}
+        className="flex flex-wrap gap-2"
+      >
+        {criterion.options.map((option) => (
+          <ChoiceChip
+            key={option}
+            kind="condition"
+            {...choice(option)}
+            selected={answer === option}
+            onClick={() => onAnswer(option)}
+          >
+            {option}
+          </ChoiceChip>
+        ))}
+      </div>
     </div>
   );
 }

@@ -51,7 +51,7 @@ const rows = () =>
   );
 const countLine = () =>
   screen.getByText(/^Showing \d+ of 8 items$/).textContent;
-const chip = (name: string) => screen.getByRole("button", { name });
+const chip = (name: string) => screen.getByRole("radio", { name });
 
 describe("Items screen", () => {
   it("opens with all eight records, exactly as listed", () => {
@@ -69,7 +69,7 @@ describe("Items screen", () => {
       "5 min ago",
       "Devra",
     ]);
-    expect(chip("All Grades")).toHaveAttribute("aria-pressed", "true");
+    expect(chip("All Grades")).toHaveAttribute("aria-checked", "true");
   });
 
   it("narrows on every keystroke and keeps the chip while typing", async () => {
@@ -83,7 +83,7 @@ describe("Items screen", () => {
     await user.type(field, "x");
     expect(rows()).toEqual([]);
     expect(countLine()).toBe("Showing 0 of 8 items");
-    expect(chip("A")).toHaveAttribute("aria-pressed", "true");
+    expect(chip("A")).toHaveAttribute("aria-checked", "true");
     await user.clear(field);
     expect(rows()).toEqual(ids(147, 140));
   });
@@ -98,7 +98,7 @@ describe("Items screen", () => {
     expect(field).toHaveValue("o");
     expect(rows()).toEqual(ids(143));
     const pressed = ["All Grades", "A", "B", "C", "D"].filter(
-      (n) => chip(n).getAttribute("aria-pressed") === "true",
+      (n) => chip(n).getAttribute("aria-checked") === "true",
     );
     expect(pressed).toEqual(["B"]);
     await user.click(chip("All Grades"));

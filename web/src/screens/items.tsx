@@ -10,6 +10,7 @@ import {
   TextField,
   enterMotion,
   m,
+  useSingleChoice,
 } from "../ui";
 import {
   GRADE_FILTERS,
@@ -27,6 +28,8 @@ export function ItemsScreen() {
   const [search, setSearch] = useState("");
   const [grade, setGrade] = useState<GradeFilter>(null);
   const visible = filterItems(SAMPLE_ITEMS, search, grade);
+  const chips = [null, ...GRADE_FILTERS];
+  const gradeChoice = useSingleChoice(chips, grade, setGrade);
 
   return (
     <div className="flex flex-col gap-6">
@@ -42,6 +45,7 @@ export function ItemsScreen() {
 
       <div className="flex flex-col gap-4 md:flex-row">
         <TextField
+          aria-label="Search by BXID or name"
           leadingIcon={Search}
           wrapperClassName="flex-1"
           className="bg-bg-card py-2.5"
@@ -49,11 +53,18 @@ export function ItemsScreen() {
           value={search}
           onChange={(e) => setSearch(e.target.value)}
         />
-        <div className="flex gap-2 overflow-x-auto pb-2">
-          {[null, ...GRADE_FILTERS].map((chip) => (
+        {/* The padding holds the chips' focus rings inside the scroll box;
+            the negative margin keeps the chips where they were. */}
+        <div
+          role="radiogroup"
+          aria-label="Grade filter"
+          className="-mx-1 -mt-1 flex gap-2 overflow-x-auto px-1 pt-1 pb-2"
+        >
+          {chips.map((chip) => (
             <ChoiceChip
               key={chip ?? "all"}
               kind="filter"
+              {...gradeChoice(chip)}
               selected={grade === chip}
               className="shrink-0 whitespace-nowrap"
               onClick={() => setGrade(chip)}
@@ -142,7 +153,7 @@ function PagerButton({
       aria-label={label}
       className="rounded-lg bg-bg-tertiary p-2 text-text-muted hover:text-text-primary"
     >
-      <Icon className="size-4" />
+      <Icon aria-hidden className="size-4" />
     </button>
   );
 }

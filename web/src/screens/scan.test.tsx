@@ -43,8 +43,8 @@ describe("opening and modes", () => {
     renderScan();
     expect(field()).toHaveFocus();
     expect(field()).toHaveAttribute("placeholder", "BX-2026-00001");
-    expect(tab("Manual Entry")).toHaveAttribute("aria-pressed", "true");
-    expect(tab("Camera Scan")).toHaveAttribute("aria-pressed", "false");
+    expect(tab("Manual Entry")).toHaveAttribute("aria-selected", "true");
+    expect(tab("Camera Scan")).toHaveAttribute("aria-selected", "false");
     expect(screen.queryByTestId("recent-scans")).toBeNull();
   });
 
@@ -77,6 +77,18 @@ describe("opening and modes", () => {
 });
 
 describe("submit", () => {
+  it.each([
+    ["the composing flag", { isComposing: true }],
+    ["key code 229", { keyCode: 229 }],
+  ])("ignores Enter during composition (%s)", (_, init) => {
+    renderScan();
+    type("bx-1");
+    fireEvent.keyDown(field()!, { key: "Enter", ...init });
+    expect(navigated).not.toHaveBeenCalled();
+    enter();
+    expect(navigated).toHaveBeenCalledTimes(1);
+  });
+
   it.each([
     ["", false],
     ["   ", false],
@@ -116,6 +128,10 @@ describe("submit", () => {
       type(`S${i}`);
       enter();
     }
+    // Under the screen's h1, the card's heading is the next level down.
+    expect(
+      screen.getByRole("heading", { name: "Recent Scans", level: 2 }),
+    ).toBeVisible();
     type("S12");
     enter();
     expect(recentRows()).toEqual([

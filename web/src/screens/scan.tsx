@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState, type KeyboardEvent } from "react";
+import { useEffect, useId, useRef, useState, type KeyboardEvent } from "react";
 import { Camera, Check, Keyboard, Scan } from "lucide-react";
 import {
   Button,
@@ -11,7 +11,9 @@ import {
   cn,
   enterMotion,
   innerTileClass,
+  isCommitEnter,
   m,
+  useSingleChoice,
 } from "../ui";
 import {
   BXID_PLACEHOLDER,
@@ -23,11 +25,23 @@ import {
 
 type Mode = "manual" | "camera";
 
+const MODES: readonly { mode: Mode; label: string; icon: typeof Camera }[] = [
+  { mode: "manual", label: "Manual Entry", icon: Keyboard },
+  { mode: "camera", label: "Camera Scan", icon: Camera },
+];
+
 export function ScanScreen() {
   const [mode, setMode] = useState<Mode>("manual");
   const [scanText, setScanText] = useState("");
   const [recent, setRecent] = useState<string[]>([]);
   const field = useRef<HTMLInputElement>(null);
+  const ids = useId();
+  const modeChoice = useSingleChoice(
+    MODES.map((x) => x.mode),
+    mode,
+    setMode,
+    { role: "tab" },
+  );
 
   // A scanner types into whatever has the focus: give it the field on
   // opening and whenever the manual panel comes back.
@@ -45,7 +59,7 @@ export function ScanScreen() {
   const onFieldKey = (e: KeyboardEvent<HTMLInputElement>) => {
     // The field's own value, so a scanner's Enter right after its last
     // character never submits a stale text.
-    if (e.key === "Enter") submit(e.currentTarget.value);
+    if (isCommitEnter(e)) submit(e.currentTarget.value);
   };
 
   return (
@@ -55,37 +69,45 @@ export function ScanScreen() {
         subtitle="Scan barcode or enter BXID to grade"
       />
 
-      <ChipTray className="self-start" role="group" aria-label="Mode">
-        <ChoiceChip
-          kind="tab"
-          icon={Keyboard}
-          selected={mode === "manual"}
-          onClick={() => setMode("manual")}
-        >
-          Manual Entry
-        </ChoiceChip>
-        <ChoiceChip
-          kind="tab"
-          icon={Camera}
-          selected={mode === "camera"}
-          onClick={() => setMode("camera")}
-        >
-          Camera Scan
-        </ChoiceChip>
+      <ChipTray className="self-start" role="tablist" aria-label="Mode">
+        {MODES.map((x) => (
+          <ChoiceChip
+            key={x.mode}
+            kind="tab"
+            icon={x.icon}
+            id={`${ids}-${x.mode}`}
+            aria-controls={`${ids}-panel`}
+            {...modeChoice(x.mode)}
+            selected={mode === x.mode}
+            onClick={() => setMode(x.mode)}
+          >
+            {x.label}
+          </ChoiceChip>
+        ))}
       </ChipTray>
 
-      <Card padding="entry" className="flex flex-col gap-4">
+      <Card
+        padding="entry"
+        id={`${ids}-panel`}
+        role="tabpanel"
+        aria-labelledby={`${ids}-${mode}`}
+        className="flex flex-col gap-4"
+      >
         {mode === "manual" ? (
           <>
             <div className="self-center rounded-full bg-bg-tertiary p-6">
               <Scan className="size-12 text-bx-yellow" />
             </div>
-            <p className="text-center text-sm text-text-secondary">
+            <p
+              id={`${ids}-hint`}
+              className="text-center text-sm text-text-secondary"
+            >
               Scan with barcode scanner or type BXID below
             </p>
             <TextField
               ref={field}
               aria-label="BXID"
+              aria-describedby={`${ids}-hint`}
               data-testid="scan-field"
               className="rounded-xl border-2 p-4 text-center font-mono text-xl"
               placeholder={BXID_PLACEHOLDER}
@@ -125,9 +147,9 @@ export function ScanScreen() {
 
       {recent.length > 0 && (
         <Card padding="compact" data-testid="recent-scans">
-          <h3 className="mb-3 text-sm font-medium text-text-secondary">
+          <h2 className="mb-3 text-sm font-medium text-text-secondary">
             Recent Scans
-          </h3>
+          </h2>
           <div className="flex flex-col gap-2">
             {recent.map((text, i) => (
               // A row is its text at its place: a shifted entry is a new row.
@@ -144,6 +166,7 @@ export function ScanScreen() {
                 </span>
                 <PressButton
                   press="icon"
+                  aria-label={`Re-scan ${text}`}
                   className="shrink-0 text-xs text-text-secondary hover:text-text-primary"
                   onClick={() => submit(text)}
                 >

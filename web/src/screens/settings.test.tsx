@@ -99,7 +99,7 @@ describe("Settings: fixed controls", () => {
   it("the appearance tiles do nothing: Dark stays framed, the others at 50%", async () => {
     open();
     const user = userEvent.setup();
-    const tile = (n: string) => screen.getByRole("button", { name: n });
+    const tile = (n: string) => screen.getByRole("radio", { name: n });
     const before = ["Dark", "Light", "System"].map((n) => tile(n).className);
     await user.click(tile("Light"));
     await user.click(tile("System"));
@@ -107,10 +107,10 @@ describe("Settings: fixed controls", () => {
       before,
     );
     expect(tile("Dark")).toHaveClass("border-bx-yellow");
-    expect(tile("Dark")).toHaveAttribute("aria-pressed", "true");
+    expect(tile("Dark")).toHaveAttribute("aria-checked", "true");
     for (const n of ["Light", "System"]) {
       expect(tile(n)).toHaveClass("opacity-50");
-      expect(tile(n)).toHaveAttribute("aria-pressed", "false");
+      expect(tile(n)).toHaveAttribute("aria-checked", "false");
     }
   });
 });

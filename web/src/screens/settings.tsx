@@ -8,7 +8,15 @@ import {
   type LucideIcon,
 } from "lucide-react";
 import { API_ORIGIN } from "../config/api";
-import { Button, Card, ScreenHeader, TextField, ToggleSwitch, cn } from "../ui";
+import {
+  Button,
+  Card,
+  ScreenHeader,
+  TextField,
+  ToggleSwitch,
+  cn,
+  useSingleChoice,
+} from "../ui";
 
 /** Values the fields hold each time the screen opens. */
 export const DEFAULT_DISPLAY_NAME = "Devra";
@@ -25,18 +33,23 @@ function SettingsCard({
   icon: Icon,
   iconClassName,
   heading,
+  headingId,
   children,
 }: {
   icon: LucideIcon;
   iconClassName: string;
   heading: string;
+  /** For a row that its heading names (the appearance tiles). */
+  headingId?: string;
   children: ReactNode;
 }) {
   return (
     <Card>
       <div className="mb-4 flex items-center gap-3">
         <Icon className={cn("size-5 shrink-0", iconClassName)} />
-        <h2 className="text-base font-medium text-text-primary">{heading}</h2>
+        <h2 id={headingId} className="text-base font-medium text-text-primary">
+          {heading}
+        </h2>
       </div>
       <div className="flex flex-col gap-4">{children}</div>
     </Card>
@@ -82,14 +95,18 @@ function SwitchRow({
   checked: boolean;
   onCheckedChange: (next: boolean) => void;
 }) {
+  const id = useId();
   return (
     <div className="flex items-center justify-between gap-4">
       <div>
         <p className="text-sm text-text-primary">{name}</p>
-        <p className="text-xs text-text-muted">{explanation}</p>
+        <p id={`${id}-explanation`} className="text-xs text-text-muted">
+          {explanation}
+        </p>
       </div>
       <ToggleSwitch
         aria-label={name}
+        aria-describedby={`${id}-explanation`}
         checked={checked}
         onCheckedChange={onCheckedChange}
       />
@@ -118,15 +135,32 @@ const APPEARANCES = [
   },
 ] as const;
 
-/** Only the dark theme exists: the tiles are fixed and have no action. */
-function AppearanceTiles() {
+const APPEARANCE_NAMES = APPEARANCES.map((a) => a.name);
+const CHOSEN_APPEARANCE = APPEARANCES.find((a) => a.chosen)!.name;
+
+/**
+ * Only the dark theme exists: the tiles are fixed and have no action. As a
+ * radio group the arrows still walk all three; the other two are announced
+ * unavailable, as they look.
+ */
+function AppearanceTiles({ labelledBy }: { labelledBy: string }) {
+  const choice = useSingleChoice(
+    APPEARANCE_NAMES,
+    CHOSEN_APPEARANCE,
+    () => {},
+    { unavailable: (name) => name !== CHOSEN_APPEARANCE },
+  );
   return (
-    <div className="grid grid-cols-3 gap-3">
+    <div
+      role="radiogroup"
+      aria-labelledby={labelledBy}
+      className="grid grid-cols-3 gap-3"
+    >
       {APPEARANCES.map((a) => (
         <button
           key={a.name}
           type="button"
-          aria-pressed={a.chosen}
+          {...choice(a.name)}
           className={cn(
             "flex flex-col items-center rounded-lg p-3 text-center",
             a.tile,
@@ -151,6 +185,7 @@ function AppearanceTiles() {
 }
 
 export function SettingsScreen() {
+  const appearanceHeading = useId();
   const [pushNotifications, setPushNotifications] = useState(true);
   const [autoSave, setAutoSave] = useState(true);
 
@@ -198,8 +233,9 @@ export function SettingsScreen() {
         icon={Palette}
         iconClassName="text-accent-purple"
         heading="Appearance"
+        headingId={appearanceHeading}
       >
-        <AppearanceTiles />
+        <AppearanceTiles labelledBy={appearanceHeading} />
       </SettingsCard>
 
       <Button size="large" block icon={Save} iconClassName="size-5">

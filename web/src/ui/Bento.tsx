@@ -59,7 +59,7 @@ export function FeatureCard({
       </div>
       <div className="transition-transform duration-200 group-hover/feature:translate-x-2">
         {icon}
-        <div className="my-2 font-bold text-text-primary">{title}</div>
+        <h2 className="my-2 font-bold text-text-primary">{title}</h2>
         <div className="text-xs text-text-secondary">{description}</div>
       </div>
     </div>

@@ -43,7 +43,11 @@ export type ChoiceChipProps = Omit<PressButtonProps, "children"> & {
   icon?: LucideIcon;
 };
 
-/** One selectable chip of a group; selected is yellow on black. */
+/**
+ * One selectable chip of a group; selected is yellow on black. A chip in a
+ * single-choice group gets its role and state from the group (useSingleChoice);
+ * on its own it is a toggle button.
+ */
 export const ChoiceChip = forwardRef(function ChoiceChip(
   { kind, selected, icon: Icon, className, children, ...rest }: ChoiceChipProps,
   ref: Ref<HTMLButtonElement>,
@@ -53,7 +57,7 @@ export const ChoiceChip = forwardRef(function ChoiceChip(
     <PressButton
       ref={ref}
       press={k.press}
-      aria-pressed={selected}
+      aria-pressed={rest.role ? undefined : selected}
       className={cn(
         "rounded-lg font-medium",
         k.base,
@@ -62,7 +66,7 @@ export const ChoiceChip = forwardRef(function ChoiceChip(
       )}
       {...rest}
     >
-      {Icon && <Icon className="size-4 shrink-0" />}
+      {Icon && <Icon aria-hidden className="size-4 shrink-0" />}
       {children}
     </PressButton>
   );

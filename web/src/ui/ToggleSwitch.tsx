@@ -42,6 +42,7 @@ export function ToggleSwitch({
       {...rest}
     >
       <m.span
+        aria-hidden
         className="absolute top-1 left-0 block size-4 rounded-full bg-white"
         animate={{ x: checked ? KNOB_ON : KNOB_OFF }}
         transition={offsetSpring}

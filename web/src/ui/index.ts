@@ -13,6 +13,14 @@ export { enterMotion, type EnterFrom } from "./enter";
 export { PRESS_SCALES, type PressVariant } from "./press";
 export { usePressFeedback } from "./usePressFeedback";
 export {
+  useSingleChoice,
+  keyTarget,
+  type ChoiceItemProps,
+  type ChoiceRole,
+} from "./singleChoice";
+export { isCommitEnter } from "./keys";
+export { useMediaQuery } from "./useMediaQuery";
+export {
   PressButton,
   PressDiv,
   type PressButtonProps,
