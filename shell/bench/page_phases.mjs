@@ -3,17 +3,16 @@
 // evaluated (every module has run), the first render (React's first commit),
 // DOMContentLoaded and the first contentful paint; for a cold start (a fresh
 // process per WebDriver session) and for a scan reload ("/grade?bxid=..." in
-// the same process), with accelerated compositing off (the test build as
-// built: no GPU here) and on (its benchmark variant that keeps the engine's
-// default).
+// the same process), with accelerated compositing on (the engine's default)
+// and off (WEBKIT_DISABLE_COMPOSITING_MODE=1, read by the web engine).
 //
-// Usage: node page_phases.mjs BINARY BINARY_COMPOSITED [RUNS]   (needs a display)
+// Usage: node page_phases.mjs BINARY [RUNS]   (needs a display)
 
 import { spawn } from "node:child_process";
 import { createServer } from "node:net";
 
-const [binary, composited] = process.argv.slice(2, 4);
-const runs = Number(process.argv[4] ?? 5);
+const binary = process.argv[2];
+const runs = Number(process.argv[3] ?? 5);
 
 const freePort = () =>
   new Promise((resolve) => {
@@ -50,9 +49,12 @@ const median = (xs) => {
   return s.length ? s[Math.floor((s.length - 1) / 2)] : null;
 };
 
-async function measure(binary) {
+async function measure(compositing) {
   const port = await freePort();
-  const driver = spawn("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore" });
+  const env = { ...process.env };
+  if (compositing) delete env.WEBKIT_DISABLE_COMPOSITING_MODE;
+  else env.WEBKIT_DISABLE_COMPOSITING_MODE = "1";
+  const driver = spawn("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore", env });
   const base = `http://127.0.0.1:${port}`;
   const call = async (method, path, body) => {
     const res = await fetch(base + path, {
@@ -102,8 +104,8 @@ async function measure(binary) {
 }
 
 const modes = [
-  ["compositing off", await measure(binary)],
-  ["compositing on", await measure(composited)],
+  ["compositing on", await measure(true)],
+  ["compositing off", await measure(false)],
 ];
 const cols = ["response", "script", "render", "dcl", "fcp"];
 const heads = ["response end", "script evaluated", "first render", "DOMContentLoaded", "first contentful paint"];

@@ -7,19 +7,18 @@
 // the brand yellow (#f1c40f) that both pages carry. RSS: VmRSS of the
 // launched process and of its descendants, 3 s after the first paint.
 //
-// Both in each compositing mode: the product as built (no GPU here, so its
-// rule turns compositing off) and its benchmark variant that keeps the
-// engine's default (on); the probe with the engine's default and with
-// WEBKIT_DISABLE_COMPOSITING_MODE=1.
+// Both in each compositing mode: the engine's default (accelerated
+// compositing on) and WEBKIT_DISABLE_COMPOSITING_MODE=1 (off), which the
+// web engine reads for either program.
 //
-// Usage: node startup.mjs PRODUCT PRODUCT_COMPOSITED PROBE [RUNS]   (needs a
-// display with a window manager: scripts/with-display)
+// Usage: node startup.mjs PRODUCT PROBE [RUNS]   (needs a display with a
+// window manager: scripts/with-display)
 
 import { spawn, execFileSync } from "node:child_process";
 import { readFileSync, readdirSync } from "node:fs";
 
-const [product, composited, probe] = process.argv.slice(2, 5);
-const runs = Number(process.argv[5] ?? 5);
+const [product, probe] = process.argv.slice(2, 4);
+const runs = Number(process.argv[4] ?? 5);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const sh = (cmd, args) => {
   try {
@@ -106,10 +105,10 @@ async function once(binary, title, env = {}) {
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor((xs.length - 1) / 2)];
 const noCompositing = { WEBKIT_DISABLE_COMPOSITING_MODE: "1" };
 const cases = [
-  ["sortivo, off", product, "^Sortivo [|] Wexworks$", {}],
-  ["probe, off", probe, "^Sortivo probe$", noCompositing],
-  ["sortivo, on", composited, "^Sortivo [|] Wexworks$", {}],
+  ["sortivo, on", product, "^Sortivo [|] Wexworks$", {}],
   ["probe, on", probe, "^Sortivo probe$", {}],
+  ["sortivo, off", product, "^Sortivo [|] Wexworks$", noCompositing],
+  ["probe, off", probe, "^Sortivo probe$", noCompositing],
 ];
 const results = new Map(cases.map(([label]) => [label, []]));
 for (let i = 0; i < runs; i++) {
@@ -117,7 +116,7 @@ for (let i = 0; i < runs; i++) {
 }
 
 const mib = (kib) => (kib / 1024).toFixed(0);
-console.log(`cold start and memory, median of ${runs} launches each (compositing off / on)`);
+console.log(`cold start and memory, median of ${runs} launches each (compositing on / off)`);
 console.log(
   `${"".padEnd(16)} ${"window ms".padStart(10)} ${"paint ms".padStart(10)} ` +
     `${"paint min".padStart(10)} ${"paint max".padStart(10)} ${"UI MiB".padStart(7)} ` +
@@ -133,7 +132,7 @@ for (const [label] of cases) {
       `${mib(median(rs.map((r) => r.rss.web))).padStart(8)} ${mib(median(rs.map((r) => r.rss.network))).padStart(8)}`,
   );
 }
-for (const mode of ["off", "on"]) {
+for (const mode of ["on", "off"]) {
   const app = results.get(`sortivo, ${mode}`);
   const floor = results.get(`probe, ${mode}`);
   const ratio = (f) => (median(app.map(f)) / median(floor.map(f))).toFixed(2);

@@ -44,9 +44,10 @@ def wait_for(what, probe, timeout=20.0):
         time.sleep(0.2)
 
 
-def app_root():
+def app_root(pid):
+    """The started binary's application node, found by its process."""
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "sortivo":
+        if app is not None and app.get_process_id() == pid:
             return app
     return None
 
@@ -91,7 +92,9 @@ def main():
         wait_for("the accessibility bus", a11y_bus_up)
         env = {k: v for k, v in os.environ.items() if k != "NO_AT_BRIDGE"}
         app = subprocess.Popen([binary], env=env)
-        root = wait_for("the application on the accessibility bus", app_root)
+        root = wait_for(
+            "the application on the accessibility bus", lambda: app_root(app.pid)
+        )
 
         # The seven entries, by role and name, once the sidebar has collapsed
         # to its icons (the labels then leave the layout). The Dashboard

@@ -66,21 +66,20 @@ inline constexpr std::string_view kScheme = "sortivo";
 inline constexpr std::string_view kOrigin = "sortivo://localhost";
 inline constexpr std::string_view kStartUrl = "sortivo://localhost/";
 
-// Where a development build points its web view instead (never the release).
+// Where a development build points its web view instead. Only that build
+// names these, so the shipped executable never carries the address.
 inline constexpr std::string_view kDevServerOrigin = "http://127.0.0.1:5173";
 inline constexpr std::string_view kDevServerUrl = "http://127.0.0.1:5173/";
 
-// What the shell serves and shows: the scheme it answers, the origins the
+// What the shell serves and shows: the scheme it answers, the origin the
 // main window may show and the address it starts at.
 struct AppOrigin {
   std::string_view scheme;
   std::string_view origin;
   std::string_view start_url;
-  std::string_view dev_server_origin;  // shown only by the development build
-  std::string_view dev_server_url;
 };
 
-inline constexpr AppOrigin kAppOrigin{kScheme, kOrigin, kStartUrl, kDevServerOrigin, kDevServerUrl};
+inline constexpr AppOrigin kAppOrigin{kScheme, kOrigin, kStartUrl};
 
 inline constexpr std::array<std::string_view, 5> kBundleIcons = {
     "icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png", "icons/icon.icns",

@@ -96,7 +96,7 @@ std::optional<std::string> run(Builder builder, config::AppContext context) {
   // StartupWMClass says.
   gdk_set_program_class(std::string(context.product.name).c_str());
 #ifdef SORTIVO_DEV_SERVER
-  if (auto problem = gtk::check_dev_server(context.origin.dev_server_url)) return problem;
+  if (auto problem = gtk::check_dev_server(config::kDevServerUrl)) return problem;
 #endif
 
   ShellState state(std::move(context));

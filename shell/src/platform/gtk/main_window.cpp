@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/compositing_rule.h"
 #include "platform/gtk/app_menu.h"
 #include "platform/gtk/page_containment.h"
 #include "platform/gtk/page_recovery.h"
@@ -11,13 +10,6 @@
 namespace sortivo::platform::gtk {
 
 namespace {
-
-#ifdef SORTIVO_BENCH_COMPOSITED
-// The benchmarks' variant keeps the engine's default, to weigh the rule.
-constexpr bool kApplyCompositingRule = false;
-#else
-constexpr bool kApplyCompositingRule = true;
-#endif
 
 void set_icon(GtkWindow* window, const config::AppContext& context) {
   GBytes* pixels = g_bytes_new_static(context.window_icon.data(), context.window_icon.size());
@@ -35,11 +27,12 @@ WebKitWebView* new_web_view(const config::WindowDefinition& def, WebKitWebContex
   webkit_settings_set_enable_developer_extras(settings, def.devtools);
   webkit_settings_set_enable_javascript(settings, TRUE);
   if (kAutomationBuild) webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
+  // Accelerated compositing stays the engine's default. Off, the page's
+  // process is about 100 MiB lighter under software GL and a scan's reload
+  // paints sooner, but a released press spring then dips below its rest
+  // value before it rises: the animations would change.
   // The page has no use for a camera or microphone: no capture API at all.
   webkit_settings_set_enable_media_stream(settings, FALSE);
-  if (kApplyCompositingRule && compositing_for("/dev/dri") == Compositing::off)
-    webkit_settings_set_hardware_acceleration_policy(settings,
-                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   // The page's minimum, so the window can never be resized below it.
   gtk_widget_set_size_request(GTK_WIDGET(view), def.min_width, def.min_height);
   return view;

@@ -11,8 +11,8 @@ Serving::Serving(config::AppContext built)
 PageRules page_rules(const config::AppOrigin& origin) {
 #ifdef SORTIVO_DEV_SERVER
   // The development build shows the front end's dev server (hot reload).
-  return PageRules{{std::string(origin.origin), std::string(origin.dev_server_origin)},
-                   std::string(origin.dev_server_url)};
+  return PageRules{{std::string(origin.origin), std::string(config::kDevServerOrigin)},
+                   std::string(config::kDevServerUrl)};
 #else
   return PageRules{{std::string(origin.origin)}, std::string(origin.start_url)};
 #endif
