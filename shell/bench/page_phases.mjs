@@ -8,19 +8,10 @@
 //
 // Usage: node page_phases.mjs BINARY [RUNS]   (needs a display)
 
-import { spawn } from "node:child_process";
-import { createServer } from "node:net";
+import { startDriver } from "./webdriver.mjs";
 
 const binary = process.argv[2];
 const runs = Number(process.argv[3] ?? 5);
-
-const freePort = () =>
-  new Promise((resolve) => {
-    const s = createServer().listen(0, "127.0.0.1", () => {
-      const { port } = s.address();
-      s.close(() => resolve(port));
-    });
-  });
 
 // Resolves once the first render is marked and the first contentful paint is
 // recorded (or 5 s have passed without one).
@@ -50,32 +41,11 @@ const median = (xs) => {
 };
 
 async function measure(compositing) {
-  const port = await freePort();
   const env = { ...process.env };
   if (compositing) delete env.WEBKIT_DISABLE_COMPOSITING_MODE;
   else env.WEBKIT_DISABLE_COMPOSITING_MODE = "1";
-  const driver = spawn("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore", env });
-  const base = `http://127.0.0.1:${port}`;
-  const call = async (method, path, body) => {
-    const res = await fetch(base + path, {
-      method,
-      headers: { "content-type": "application/json" },
-      body: body === undefined ? undefined : JSON.stringify(body),
-    });
-    const json = await res.json();
-    if (!res.ok) throw new Error(`${method} ${path}: ${JSON.stringify(json.value)}`);
-    return json.value;
-  };
+  const { call, kill } = await startDriver(env);
   try {
-    for (let i = 0; ; i++) {
-      try {
-        await call("GET", "/status");
-        break;
-      } catch (e) {
-        if (i > 100) throw e;
-        await new Promise((r) => setTimeout(r, 100));
-      }
-    }
     const cold = [];
     const reload = [];
     for (let i = 0; i < runs; i++) {
@@ -99,7 +69,7 @@ async function measure(compositing) {
     }
     return { cold, reload };
   } finally {
-    driver.kill();
+    kill();
   }
 }
 

@@ -8,34 +8,15 @@
 // Usage: node recovery.mjs PRODUCT [RUNS]   (needs a display with a window
 // manager: scripts/with-display)
 
-import { spawn, execFileSync } from "node:child_process";
+import { spawn } from "node:child_process";
 import { readFileSync, readdirSync } from "node:fs";
+import { findWindow as findWindowOf, sh, yellowPixels } from "./window_probe.mjs";
 
 const product = process.argv[2];
 const runs = Number(process.argv[3] ?? 5);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-const sh = (cmd, args) => {
-  try {
-    return execFileSync(cmd, args, { encoding: "buffer", maxBuffer: 1 << 26, stdio: ["ignore", "pipe", "ignore"] });
-  } catch {
-    return Buffer.alloc(0);
-  }
-};
-
-const findWindow = (pid) =>
-  sh("xdotool", ["search", "--onlyvisible", "--pid", String(pid), "--name", "^Sortivo [|] Wexworks$"])
-    .toString()
-    .split("\n")[0]
-    .trim();
-
-function painted(id) {
-  const rgb = sh("import", ["-silent", "-window", id, "-depth", "8", "rgb:-"]);
-  let n = 0;
-  for (let i = 0; i + 2 < rgb.length; i += 3) {
-    if (Math.abs(rgb[i] - 0xf1) < 12 && Math.abs(rgb[i + 1] - 0xc4) < 12 && Math.abs(rgb[i + 2] - 0x0f) < 20) n++;
-  }
-  return n >= 50;
-}
+const findWindow = (pid) => findWindowOf(pid, "^Sortivo [|] Wexworks$");
+const painted = (id) => yellowPixels(id) >= 50;
 
 function webProcess(pid) {
   for (const d of readdirSync("/proc")) {

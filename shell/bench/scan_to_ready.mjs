@@ -12,47 +12,11 @@
 //
 // Usage: node scan_to_ready.mjs BINARY [LOADS]   (needs a display)
 
-import { spawn } from "node:child_process";
-import { createServer } from "node:net";
+import { startDriver } from "./webdriver.mjs";
 
 const binary = process.argv[2];
 const loads = Number(process.argv[3] ?? 25);
 const bxid = "BX-2026-00147";
-
-const freePort = () =>
-  new Promise((resolve) => {
-    const s = createServer().listen(0, "127.0.0.1", () => {
-      const { port } = s.address();
-      s.close(() => resolve(port));
-    });
-  });
-
-const port = await freePort();
-const driver = spawn("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore" });
-const base = `http://127.0.0.1:${port}`;
-
-async function call(method, path, body) {
-  const res = await fetch(base + path, {
-    method,
-    headers: { "content-type": "application/json" },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  });
-  const json = await res.json();
-  if (!res.ok) throw new Error(`${method} ${path}: ${JSON.stringify(json.value)}`);
-  return json.value;
-}
-
-async function waitForDriver() {
-  for (let i = 0; i < 100; i++) {
-    try {
-      await call("GET", "/status");
-      return;
-    } catch {
-      await new Promise((r) => setTimeout(r, 100));
-    }
-  }
-  throw new Error("WebKitWebDriver did not start");
-}
 
 // Resolves with the time since the navigation began at which cond() first
 // held, and the first contentful paint if recorded.
@@ -77,9 +41,9 @@ const stats = (xs) => {
   return { median: q(0.5), p10: q(0.1), p90: q(0.9), min: s[0], max: s[s.length - 1] };
 };
 
+const { call, kill } = await startDriver();
 let session;
 try {
-  await waitForDriver();
   const created = await call("POST", "/session", {
     capabilities: {
       alwaysMatch: {
@@ -130,5 +94,5 @@ try {
   console.log(`ready median ratio grade/floor: ${ratio.toFixed(2)}`);
 } finally {
   if (session) await call("DELETE", `/session/${session}`).catch(() => {});
-  driver.kill();
+  kill();
 }

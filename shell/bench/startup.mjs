@@ -14,39 +14,13 @@
 // Usage: node startup.mjs PRODUCT PROBE [RUNS]   (needs a display with a
 // window manager: scripts/with-display)
 
-import { spawn, execFileSync } from "node:child_process";
+import { spawn } from "node:child_process";
 import { readFileSync, readdirSync } from "node:fs";
+import { findWindow, sh, yellowPixels } from "./window_probe.mjs";
 
 const [product, probe] = process.argv.slice(2, 4);
 const runs = Number(process.argv[4] ?? 5);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-const sh = (cmd, args) => {
-  try {
-    return execFileSync(cmd, args, { encoding: "buffer", maxBuffer: 1 << 26, stdio: ["ignore", "pipe", "ignore"] });
-  } catch {
-    return Buffer.alloc(0);
-  }
-};
-
-const findWindow = (pid, title) =>
-  sh("xdotool", ["search", "--onlyvisible", "--pid", String(pid), "--name", title])
-    .toString()
-    .split("\n")[0]
-    .trim();
-
-function yellowPixels(id) {
-  const rgb = sh("import", ["-silent", "-window", id, "-depth", "8", "rgb:-"]);
-  let n = 0;
-  for (let i = 0; i + 2 < rgb.length; i += 3) {
-    if (
-      Math.abs(rgb[i] - 0xf1) < 12 &&
-      Math.abs(rgb[i + 1] - 0xc4) < 12 &&
-      Math.abs(rgb[i + 2] - 0x0f) < 20
-    )
-      n++;
-  }
-  return n;
-}
 
 function descendants(pid) {
   const children = new Map();
