@@ -13,8 +13,8 @@ import { startDriver } from "./webdriver.mjs";
 const binary = process.argv[2];
 const runs = Number(process.argv[3] ?? 5);
 
-// Resolves once the first render is marked and the first contentful paint is
-// recorded (or 5 s have passed without one).
+// Resolves once the first contentful paint is recorded and the first render
+// is marked (or 5 s have passed without them).
 const readPhases = `
   const done = arguments[arguments.length - 1];
   const started = performance.now();
@@ -22,7 +22,9 @@ const readPhases = `
     const mark = (n) => performance.getEntriesByName(n)[0]?.startTime ?? null;
     const fcp = mark("first-contentful-paint");
     const render = mark("first-render");
-    if ((render === null || fcp === null) && performance.now() - started < 5000)
+    const waited = performance.now() - started;
+    // A build without the marks gets a second for them, then goes on.
+    if ((fcp === null || (render === null && waited < 1000)) && waited < 5000)
       return setTimeout(check, 5);
     const nav = performance.getEntriesByType("navigation")[0];
     done({
@@ -61,6 +63,8 @@ async function measure(compositing) {
       const s = `/session/${sessionId}`;
       try {
         cold.push(await call("POST", `${s}/execute/async`, { script: readPhases, args: [] }));
+        // A scan arrives at a settled page, not while the first screen enters.
+        await new Promise((r) => setTimeout(r, 2000));
         await call("POST", `${s}/url`, { url: "sortivo://localhost/grade?bxid=BX-2026-00147" });
         reload.push(await call("POST", `${s}/execute/async`, { script: readPhases, args: [] }));
       } finally {

@@ -28,9 +28,9 @@ WebKitWebView* new_web_view(const config::WindowDefinition& def, WebKitWebContex
   webkit_settings_set_enable_javascript(settings, TRUE);
   if (kAutomationBuild) webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
   // Accelerated compositing stays the engine's default. Off, the page's
-  // process is about 100 MiB lighter under software GL and a scan's reload
-  // paints sooner, but a released press spring then dips below its rest
-  // value before it rises: the animations would change.
+  // process is about 100 MiB lighter under software GL, but a released press
+  // spring then dips below its rest value before it rises: the animations
+  // would change.
   // The page has no use for a camera or microphone: no capture API at all.
   webkit_settings_set_enable_media_stream(settings, FALSE);
   // The page's minimum, so the window can never be resized below it.
