@@ -226,9 +226,21 @@ describe.skipIf(ENGINE !== "webkit")("the window stays the app's", () => {
 
   it("keeps Full Screen in step when the page leaves full screen", async () => {
     await load(s.driver, s.url("/"));
+    // This session's window: the newest binary's, not one that an earlier
+    // session is still closing.
+    const pid = execFileSync("pgrep", ["-n", "-f", "sortivo-automation"], {
+      encoding: "utf8",
+    }).trim();
     const window = execFileSync(
       "xdotool",
-      ["search", "--onlyvisible", "--name", "^Sortivo [|] Wexworks$"],
+      [
+        "search",
+        "--onlyvisible",
+        "--pid",
+        pid,
+        "--name",
+        "^Sortivo [|] Wexworks$",
+      ],
       { encoding: "utf8" },
     ).split("\n")[0];
     const fullscreen = () =>

@@ -238,9 +238,11 @@ describe("Reports press feedback", () => {
     const stop = await record([GS, GS_BUTTON]);
     await actions().press().perform();
     await settle(GS_BUTTON, 0.98);
+    // The press alone: the release's spring keeps the velocity the engine
+    // reports for the ended press, so where it turns is not this test's.
+    const frames = await stop();
     await actions().release().perform();
     await settle(GS_BUTTON, 1.02);
-    const frames = await stop();
     expect(Math.min(...frames.map((f) => f[1]))).toBeCloseTo(0.98, 2);
     for (const [card] of frames) expect(card).toBeCloseTo(1.01, 3);
     await awayFromCards();
