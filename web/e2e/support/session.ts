@@ -151,24 +151,23 @@ async function freePort(): Promise<number> {
   });
 }
 
-async function startWebKit(): Promise<Session> {
-  const binary = process.env.SORTIVO_E2E_WEBKIT_BINARY;
-  if (!binary) throw new Error("SORTIVO_E2E_WEBKIT_BINARY is not set");
-  const args: string[] = JSON.parse(
-    process.env.SORTIVO_E2E_WEBKIT_ARGS ?? '["--automation"]',
-  );
-  const consoleFile = process.env.SORTIVO_E2E_CONSOLE_FILE;
-
+/**
+ * WebKitWebDriver on a free port driving the binary with args; its output
+ * streams go to stdio, its environment (which the binary inherits) is env.
+ * stop() ends the driver after the session has quit.
+ */
+export async function driveWebKit(
+  binary: string,
+  args: string[],
+  stdio: "ignore" | number,
+  env: NodeJS.ProcessEnv = process.env,
+): Promise<{ driver: WebDriver; stop(): void }> {
   const port = await freePort();
-  // The binary inherits the driver's output streams and writes the page's
-  // console lines there ("CONSOLE LOG text").
-  const sink = consoleFile ? openSync(consoleFile, "a") : "ignore";
   const server: ChildProcess = spawn(
     "/usr/bin/WebKitWebDriver",
     [`--port=${port}`],
-    { stdio: ["ignore", sink, sink] },
+    { stdio: ["ignore", stdio, stdio], env },
   );
-  if (typeof sink === "number") closeSync(sink);
   const serverUrl = `http://127.0.0.1:${port}`;
   await waitForDriver(serverUrl);
 
@@ -178,16 +177,36 @@ async function startWebKit(): Promise<Session> {
   if (process.env.SORTIVO_E2E_WEBKIT_BROWSER) {
     caps.browserName = process.env.SORTIVO_E2E_WEBKIT_BROWSER;
   }
-  let driver: WebDriver;
   try {
-    driver = await new Builder()
+    const driver = await new Builder()
       .usingServer(serverUrl)
       .withCapabilities(caps)
       .build();
+    return { driver, stop: () => server.kill() };
   } catch (e) {
     server.kill();
     throw e;
   }
+}
+
+async function startWebKit(): Promise<Session> {
+  const binary = process.env.SORTIVO_E2E_WEBKIT_BINARY;
+  if (!binary) throw new Error("SORTIVO_E2E_WEBKIT_BINARY is not set");
+  const args: string[] = JSON.parse(
+    process.env.SORTIVO_E2E_WEBKIT_ARGS ?? '["--automation"]',
+  );
+  const consoleFile = process.env.SORTIVO_E2E_CONSOLE_FILE;
+
+  // The binary inherits the driver's output streams and writes the page's
+  // console lines there ("CONSOLE LOG text").
+  const sink = consoleFile ? openSync(consoleFile, "a") : "ignore";
+  let started: Awaited<ReturnType<typeof driveWebKit>>;
+  try {
+    started = await driveWebKit(binary, args, sink);
+  } finally {
+    if (typeof sink === "number") closeSync(sink);
+  }
+  const { driver, stop } = started;
 
   // Lines already in the file belong to earlier sessions.
   let offset = consoleFile ? fileSize(consoleFile) : 0;
@@ -213,7 +232,7 @@ async function startWebKit(): Promise<Session> {
       try {
         await driver.quit();
       } finally {
-        server.kill();
+        stop();
       }
     },
   };
